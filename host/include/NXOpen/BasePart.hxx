@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+
+#include "NXOpen/NXObject.hxx"
+
+namespace nxhost {
+class PartContents;
+}
+
+namespace NXOpen {
+
+class BasePart : public NXObject {
+public:
+    // Values equal the procedural interface's units codes.
+    enum Units { UnitsMillimeters = 1, UnitsInches = 2 };
+
+    ~BasePart() override;
+
+    Units PartUnits() const { return units_; }
+    NXString FullPath() const { return NXString(fullPath_); }
+    // File name without its folder and extension.
+    NXString Leaf() const;
+    bool IsModified() const { return modified_; }
+
+    // Writes the part to its file; throws NXException when the file cannot be written.
+    void Save();
+    void SaveAs(const NXString& newFullPath);
+
+    // Host-side contents, reached by the stand-in's own areas.
+    nxhost::PartContents& Contents() { return *contents_; }
+    const nxhost::PartContents& Contents() const { return *contents_; }
+    void MarkModified() { modified_ = true; }
+
+protected:
+    BasePart(std::string fullPath, Units units);
+
+private:
+    friend class PartCollection;
+    std::string fullPath_;
+    Units units_;
+    bool modified_ = false;
+    std::unique_ptr<nxhost::PartContents> contents_;
+};
+
+}  // namespace NXOpen

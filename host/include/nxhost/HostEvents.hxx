@@ -1,0 +1,52 @@
+// The session's ordered record of what a user would have seen and of the host's bookkeeping.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace nxhost {
+
+enum class EventKind {
+    Message,          // uc1601: text, code = wait flag
+    MessageBox,       // title, text, code = box type (0 error, 1 warning, 2 information, 3 question)
+    NonModalWindow,   // title, text, code = window-position code
+    Url,              // text = address opened in the browser
+    ListingOpened,
+    ListingLine,      // text
+    ListingClosed,
+    UndoMark,         // text = name, code = visibility (0 visible, 1 invisible)
+    UndoMarkRenamed,  // text = new name, code = mark id
+    UndoMarkDeleted,  // text = name, code = mark id
+    Process,          // text = command line, code = window show code
+    DialogCreated,    // title = layout file name
+    DialogShown,      // title = layout file name, text = handlers in registration order
+    DialogClosed,     // title = layout file name, text = "OK", "Cancel" or "Close"
+    LibraryLoaded,    // text = library path
+    LibraryUnloaded,  // text = library path
+    PartOpened,       // text = full path
+    PartSaved,        // text = full path
+    PartClosed,       // text = full path
+    BlockProperties,  // title = block id, text = its properties (the scripted user's "show")
+    ScriptError,      // text = what the scripted user could not do
+    HostError,        // text = a call the host refused that has no error channel of its own
+};
+
+struct HostEvent {
+    EventKind kind;
+    std::string title;
+    std::string text;
+    int code = 0;
+};
+
+const std::vector<HostEvent>& events();
+std::vector<HostEvent> eventsOf(EventKind kind);
+void recordEvent(HostEvent event);
+// One line as the runner prints it.
+std::string describe(const HostEvent& event);
+const char* kindName(EventKind kind);
+
+// Bookkeeping a test checks after every button press.
+int ufInitializeDepth();
+int aliveDialogCount();
+
+}  // namespace nxhost

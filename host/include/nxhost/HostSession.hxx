@@ -1,0 +1,21 @@
+// Session control for the runner and the tests.
+#pragma once
+
+#include <string>
+
+namespace NXOpen {
+class Part;
+}
+
+namespace nxhost {
+
+// A fresh session: parts closed, logs, script, faults and counters cleared. Tags keep counting.
+void resetSession();
+
+// Creates a part file with no objects (units: 1 metric, 2 inch) and closes it again.
+void createEmptyPartFile(const std::string& path, int units);
+
+// A part's contents as `nxhost info` prints them.
+std::string describePart(const NXOpen::Part& part);
+
+}  // namespace nxhost

@@ -1,0 +1,48 @@
+// The scripted user: one queue of actions per session, consumed by dialogs and by the host's own
+// prompts (question boxes, pickers).
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace nxhost {
+
+struct UserAction {
+    std::string verb;               // set, select, press, tab, tree, apply, ok, cancel, close, answer, pick, show
+    std::vector<std::string> args;  // block id first where the verb names a block
+    int line = 0;                   // line of the script file, 0 for actions queued from code
+};
+
+class ScriptedUser {
+public:
+    ScriptedUser& set(const std::string& block, const std::string& value);
+    ScriptedUser& set(const std::string& block, const std::vector<std::string>& values);
+    ScriptedUser& press(const std::string& button);
+    ScriptedUser& apply();
+    ScriptedUser& ok();
+    ScriptedUser& cancel();
+    ScriptedUser& close();
+    ScriptedUser& answer(const std::string& answer);  // yes, no, or a number
+    ScriptedUser& pick(const std::string& path);      // "none" cancels the picker
+    ScriptedUser& add(UserAction action);
+
+    bool empty() const { return queue_.empty(); }
+    const UserAction& front() const { return queue_.front(); }
+    UserAction pop();
+    void clear() { queue_.clear(); }
+    std::size_t size() const { return queue_.size(); }
+
+private:
+    std::deque<UserAction> queue_;
+};
+
+// The session's scripted user.
+ScriptedUser& user();
+
+// Reads a script file: one action a line, words separated by blanks, "double quotes" around a word
+// with blanks, # starts a comment. Throws std::runtime_error naming the line of a bad action.
+std::vector<UserAction> parseScript(const std::string& text);
+std::vector<UserAction> readScriptFile(const std::string& path);
+
+}  // namespace nxhost

@@ -1,0 +1,56 @@
+#include "RunnerOptions.hxx"
+
+#include <stdexcept>
+
+namespace nxhost::runner {
+
+const char* usage() {
+    return "usage:\n"
+           "  nxhost press LIBRARY BUTTON [--part FILE.prt] [--script FILE] [--save] [--json] [--install DIR]\n"
+           "      load the plug-in LIBRARY (a name such as zentrikToolKits, or a path), press BUTTON with\n"
+           "      FILE.prt as work and display part, play the user script and print what the user saw;\n"
+           "      --save writes the open parts back afterwards\n"
+           "  nxhost new FILE.prt [--inch]\n"
+           "      create an empty metric (or inch) part file\n"
+           "  nxhost info FILE.prt\n"
+           "      print a part's contents\n"
+           "The install folder is $zentrikToolKits_Dir, else --install, else the shipped install/ folder.\n";
+}
+
+Options parseOptions(const std::vector<std::string>& arguments) {
+    Options options;
+    std::vector<std::string> positional;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& word = arguments[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= arguments.size()) throw std::invalid_argument(word + " needs a value");
+            return arguments[++i];
+        };
+        if (word == "--part") options.partPath = value();
+        else if (word == "--script") options.scriptPath = value();
+        else if (word == "--install") options.installDir = value();
+        else if (word == "--save") options.save = true;
+        else if (word == "--json") options.json = true;
+        else if (word == "--inch") options.units = 2;
+        else if (word == "--metric") options.units = 1;
+        else if (word == "-h" || word == "--help") options.command = "help";
+        else if (word.size() > 1 && word[0] == '-') throw std::invalid_argument("unknown option " + word);
+        else positional.push_back(word);
+    }
+    if (options.command == "help") return options;
+    if (positional.empty()) throw std::invalid_argument("no command given");
+    options.command = positional[0];
+    if (options.command == "press") {
+        if (positional.size() != 3) throw std::invalid_argument("press needs LIBRARY and BUTTON");
+        options.library = positional[1];
+        options.button = positional[2];
+    } else if (options.command == "new" || options.command == "info") {
+        if (positional.size() != 2) throw std::invalid_argument(options.command + " needs one part file");
+        options.partPath = positional[1];
+    } else {
+        throw std::invalid_argument("unknown command " + options.command);
+    }
+    return options;
+}
+
+}  // namespace nxhost::runner

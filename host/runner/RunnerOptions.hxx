@@ -1,0 +1,26 @@
+// Command line of the nxhost runner.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace nxhost::runner {
+
+struct Options {
+    std::string command;  // press, new, info, help
+    std::string library;
+    std::string button;
+    std::string partPath;
+    std::string scriptPath;
+    std::string installDir;
+    bool save = false;
+    bool json = false;
+    int units = 1;  // for new: 1 metric, 2 inch
+};
+
+// Throws std::invalid_argument with a usage message for a bad command line.
+Options parseOptions(const std::vector<std::string>& arguments);
+const char* usage();
+
+}  // namespace nxhost::runner

@@ -1,0 +1,56 @@
+#include "nxhost/Faults.hxx"
+
+#include <stdexcept>
+
+#include "NXOpen/NXException.hxx"
+#include "core/HostState.hxx"
+
+namespace nxhost {
+
+void injectFault(const std::string& call, FaultKind kind, int code, int skip) {
+    state().faults.emplace(call, ArmedFault{kind, code, skip});
+}
+
+void clearFaults() { state().faults.clear(); }
+
+namespace {
+// Consumes the fault armed for this call, if its turn has come.
+bool takeArmed(const char* call, ArmedFault& fault) {
+    auto range = state().faults.equal_range(call);
+    for (auto it = range.first; it != range.second; ++it) {
+        if (it->second.skip > 0) {
+            --it->second.skip;
+            continue;
+        }
+        fault = it->second;
+        state().faults.erase(it);
+        return true;
+    }
+    return false;
+}
+
+[[noreturn]] void throwFault(const char* call, const ArmedFault& fault) {
+    std::string text = std::string("injected fault in ") + call;
+    switch (fault.kind) {
+        case FaultKind::StandardException: throw std::runtime_error(text);
+        case FaultKind::NonStandardException: throw NonStandardFault{call};
+        case FaultKind::HostException:
+        case FaultKind::ErrorStatus: break;
+    }
+    throw NXOpen::NXException(fault.code, text);
+}
+}  // namespace
+
+int takeFault(const char* call) {
+    ArmedFault fault{};
+    if (!takeArmed(call, fault)) return 0;
+    if (fault.kind == FaultKind::ErrorStatus) return fault.code;
+    throwFault(call, fault);
+}
+
+void faultPoint(const char* call) {
+    ArmedFault fault{};
+    if (takeArmed(call, fault)) throwFault(call, fault);
+}
+
+}  // namespace nxhost

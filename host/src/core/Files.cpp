@@ -1,0 +1,24 @@
+// File queries of the procedural interface and the Windows process start.
+#include <sys/stat.h>
+
+#include "core/HostState.hxx"
+#include "platform/win_process.h"
+#include "uf/uf.h"
+#include "uf/uf_cfi.h"
+
+extern "C" {
+
+int UF_CFI_ask_file_exist(const char* path, int* status) {
+    if (path == nullptr || status == nullptr) return UF_err_bad_parameter_number_1;
+    if (int fault = nxhost::takeFault("UF_CFI_ask_file_exist")) return fault;
+    struct stat info {};
+    *status = (::stat(path, &info) == 0) ? 0 : 1;
+    return 0;
+}
+
+unsigned int WinExec(const char* commandLine, unsigned int showCode) {
+    if (nxhost::takeFault("WinExec")) return 2;  // the Windows code for "file not found"
+    nxhost::recordEvent({nxhost::EventKind::Process, "", commandLine ? commandLine : "", static_cast<int>(showCode)});
+    return 33;
+}
+}

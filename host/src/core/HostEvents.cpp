@@ -1,0 +1,89 @@
+#include "nxhost/HostEvents.hxx"
+
+#include "core/HostState.hxx"
+
+namespace nxhost {
+
+const std::vector<HostEvent>& events() { return state().events; }
+
+std::vector<HostEvent> eventsOf(EventKind kind) {
+    std::vector<HostEvent> found;
+    for (const HostEvent& event : state().events)
+        if (event.kind == kind) found.push_back(event);
+    return found;
+}
+
+void recordEvent(HostEvent event) { state().events.push_back(std::move(event)); }
+
+int ufInitializeDepth() { return state().ufDepth; }
+int aliveDialogCount() { return state().aliveDialogs; }
+
+const char* kindName(EventKind kind) {
+    switch (kind) {
+        case EventKind::Message: return "message";
+        case EventKind::MessageBox: return "box";
+        case EventKind::NonModalWindow: return "window";
+        case EventKind::Url: return "browser";
+        case EventKind::ListingOpened: return "listing opened";
+        case EventKind::ListingLine: return "listing";
+        case EventKind::ListingClosed: return "listing closed";
+        case EventKind::UndoMark: return "undo mark";
+        case EventKind::UndoMarkRenamed: return "undo mark renamed";
+        case EventKind::UndoMarkDeleted: return "undo mark deleted";
+        case EventKind::Process: return "process";
+        case EventKind::DialogCreated: return "dialog created";
+        case EventKind::DialogShown: return "dialog shown";
+        case EventKind::DialogClosed: return "dialog closed";
+        case EventKind::LibraryLoaded: return "library loaded";
+        case EventKind::LibraryUnloaded: return "library unloaded";
+        case EventKind::PartOpened: return "part opened";
+        case EventKind::PartSaved: return "part saved";
+        case EventKind::PartClosed: return "part closed";
+        case EventKind::BlockProperties: return "block";
+        case EventKind::ScriptError: return "script error";
+        case EventKind::HostError: return "host error";
+    }
+    return "event";
+}
+
+namespace {
+const char* boxTypeName(int type) {
+    switch (type) {
+        case 0: return "error";
+        case 1: return "warning";
+        case 2: return "information";
+        case 3: return "question";
+        default: return "unknown";
+    }
+}
+}  // namespace
+
+std::string describe(const HostEvent& event) {
+    std::string line = "[" + std::string(kindName(event.kind)) + "]";
+    switch (event.kind) {
+        case EventKind::MessageBox:
+            line += " " + std::string(boxTypeName(event.code)) + " \"" + event.title + "\": " + event.text;
+            break;
+        case EventKind::NonModalWindow:
+            line += " \"" + event.title + "\": " + event.text;
+            break;
+        case EventKind::UndoMark:
+            line += " " + event.text + (event.code == 0 ? " (visible)" : " (invisible)");
+            break;
+        case EventKind::BlockProperties:
+            line += " " + event.title + ": " + event.text;
+            break;
+        case EventKind::DialogCreated:
+        case EventKind::DialogShown:
+        case EventKind::DialogClosed:
+            line += " " + event.title;
+            if (!event.text.empty()) line += " (" + event.text + ")";
+            break;
+        default:
+            if (!event.text.empty()) line += " " + event.text;
+            break;
+    }
+    return line;
+}
+
+}  // namespace nxhost

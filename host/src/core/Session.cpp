@@ -1,0 +1,48 @@
+#include "NXOpen/Session.hxx"
+
+#include "NXOpen/NXException.hxx"
+#include "core/HostState.hxx"
+
+namespace NXOpen {
+
+Session* Session::GetSession() {
+    static Session session;
+    return &session;
+}
+
+PartCollection* Session::Parts() {
+    static PartCollection parts;
+    return &parts;
+}
+
+NXOpen::ListingWindow* Session::ListingWindow() {
+    static NXOpen::ListingWindow window;
+    return &window;
+}
+
+Session::UndoMarkId Session::SetUndoMark(MarkVisibility visibility, const NXString& name) {
+    nxhost::faultPoint("Session::SetUndoMark");
+    nxhost::HostState& host = nxhost::state();
+    UndoMarkId id = host.nextUndoMark++;
+    host.undoMarks[id] = {name.str(), static_cast<int>(visibility)};
+    nxhost::recordEvent({nxhost::EventKind::UndoMark, "", name.str(), static_cast<int>(visibility)});
+    return id;
+}
+
+void Session::SetUndoMarkName(UndoMarkId mark, const NXString& name) {
+    auto& marks = nxhost::state().undoMarks;
+    auto it = marks.find(mark);
+    if (it == marks.end()) throw NXException(1, "Undo mark " + std::to_string(mark) + " does not exist");
+    it->second.name = name.str();
+    nxhost::recordEvent({nxhost::EventKind::UndoMarkRenamed, "", name.str(), static_cast<int>(mark)});
+}
+
+void Session::DeleteUndoMark(UndoMarkId mark, const char*) {
+    auto& marks = nxhost::state().undoMarks;
+    auto it = marks.find(mark);
+    if (it == marks.end()) throw NXException(1, "Undo mark " + std::to_string(mark) + " does not exist");
+    nxhost::recordEvent({nxhost::EventKind::UndoMarkDeleted, "", it->second.name, static_cast<int>(mark)});
+    marks.erase(it);
+}
+
+}  // namespace NXOpen

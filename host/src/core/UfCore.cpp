@@ -1,0 +1,37 @@
+// The procedural interface's core calls.
+#include <cstdlib>
+
+#include "core/HostState.hxx"
+#include "uf/uf.h"
+
+extern "C" {
+
+int UF_initialize(void) {
+    if (int status = nxhost::takeFault("UF_initialize")) return status;
+    ++nxhost::state().ufDepth;
+    return 0;
+}
+
+int UF_terminate(void) {
+    if (int status = nxhost::takeFault("UF_terminate")) return status;
+    nxhost::HostState& host = nxhost::state();
+    if (host.ufDepth == 0) {
+        nxhost::recordEvent({nxhost::EventKind::HostError, "", "UF_terminate without UF_initialize", 0});
+        return UF_err_program_not_initialized;
+    }
+    --host.ufDepth;
+    return 0;
+}
+
+int UF_translate_variable(const char* variable, char** translation) {
+    if (translation == nullptr || variable == nullptr) return UF_err_bad_parameter_number_1;
+    *translation = nullptr;
+    if (int status = nxhost::takeFault("UF_translate_variable")) return status;
+    const char* value = std::getenv(variable);
+    if (value == nullptr) return 0;
+    nxhost::HostState& host = nxhost::state();
+    host.translation = value;
+    *translation = host.translation.data();
+    return 0;
+}
+}

@@ -1,0 +1,66 @@
+#include "NXOpen/PartCollection.hxx"
+
+#include <algorithm>
+
+#include "NXOpen/NXException.hxx"
+#include "core/HostState.hxx"
+#include "parts/PartFile.hxx"
+
+namespace NXOpen {
+
+Part* PartCollection::Work() const { return nxhost::state().work; }
+BasePart* PartCollection::Display() const { return nxhost::state().display; }
+
+void PartCollection::SetWork(Part* part) { nxhost::state().work = part; }
+
+void PartCollection::SetDisplay(Part* part) {
+    // A new display part is also the work part, as in the host.
+    nxhost::state().display = part;
+    nxhost::state().work = part;
+}
+
+BasePart* PartCollection::FindObject(const NXString& fullPath) const {
+    for (const auto& part : nxhost::state().parts)
+        if (part->fullPath_ == fullPath.str()) return part.get();
+    return nullptr;
+}
+
+BasePart* PartCollection::Open(const NXString& fullPath) {
+    nxhost::faultPoint("PartCollection::Open");
+    if (BasePart* open = FindObject(fullPath)) return open;
+    std::unique_ptr<Part> part = nxhost::readPartFile(fullPath.str());
+    Part* raw = part.get();
+    nxhost::state().parts.push_back(std::move(part));
+    nxhost::recordEvent({nxhost::EventKind::PartOpened, "", fullPath.str(), 0});
+    return raw;
+}
+
+Part* PartCollection::NewDisplay(const NXString& fullPath, BasePart::Units units) {
+    nxhost::faultPoint("PartCollection::NewDisplay");
+    if (FindObject(fullPath)) throw NXException(1021, "A part named " + fullPath.str() + " is already open");
+    auto part = std::make_unique<Part>(fullPath.str(), units);
+    part->MarkModified();
+    Part* raw = part.get();
+    nxhost::state().parts.push_back(std::move(part));
+    SetDisplay(raw);
+    return raw;
+}
+
+void PartCollection::Close(BasePart* part) {
+    auto& parts = nxhost::state().parts;
+    auto it = std::find_if(parts.begin(), parts.end(), [&](const auto& open) { return open.get() == part; });
+    if (it == parts.end()) throw NXException(1022, "The part is not open");
+    if (nxhost::state().work == part) nxhost::state().work = nullptr;
+    if (nxhost::state().display == part) nxhost::state().display = nullptr;
+    std::string path = part->fullPath_;
+    parts.erase(it);
+    nxhost::recordEvent({nxhost::EventKind::PartClosed, "", path, 0});
+}
+
+std::vector<BasePart*> PartCollection::ToArray() const {
+    std::vector<BasePart*> all;
+    for (const auto& part : nxhost::state().parts) all.push_back(part.get());
+    return all;
+}
+
+}  // namespace NXOpen

@@ -1,0 +1,46 @@
+#include "parts/PartContents.hxx"
+
+#include <stdexcept>
+
+namespace nxhost {
+
+namespace {
+std::map<std::string, SectionFactory>& factories() {
+    static std::map<std::string, SectionFactory> registered;
+    return registered;
+}
+}  // namespace
+
+void PartContents::registerSection(const std::string& name, SectionFactory factory) {
+    factories()[name] = std::move(factory);
+}
+
+PartSection& PartContents::section(const std::string& name) {
+    auto it = sections_.find(name);
+    if (it != sections_.end()) return *it->second;
+    auto factory = factories().find(name);
+    if (factory == factories().end()) throw std::logic_error("no part section named " + name);
+    return *sections_.emplace(name, factory->second(owner_)).first->second;
+}
+
+nlohmann::json PartContents::save() const {
+    nlohmann::json sections = nlohmann::json::object();
+    for (const auto& [name, content] : sections_)
+        if (!content->empty()) sections[name] = content->save();
+    return sections;
+}
+
+void PartContents::load(const nlohmann::json& sections) {
+    if (!sections.is_object()) throw std::runtime_error("\"sections\" is not an object");
+    for (const auto& [name, data] : sections.items()) {
+        if (factories().count(name) == 0) throw std::runtime_error("unknown section \"" + name + "\"");
+        section(name).load(data);
+    }
+}
+
+void PartContents::describe(std::ostream& out) const {
+    for (const auto& [name, content] : sections_)
+        if (!content->empty()) content->describe(out);
+}
+
+}  // namespace nxhost

@@ -1,0 +1,55 @@
+// What a part holds besides its units and path, as sections that each area of the stand-in adds
+// (bodies, attributes, components, drawings, PMI, CAM). Each section saves itself into the part
+// file and describes itself for `nxhost info`.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace NXOpen {
+class BasePart;
+}
+
+namespace nxhost {
+
+class PartSection {
+public:
+    virtual ~PartSection() = default;
+    virtual bool empty() const = 0;
+    virtual nlohmann::json save() const = 0;
+    // Throws std::runtime_error for content it cannot read.
+    virtual void load(const nlohmann::json& data) = 0;
+    virtual void describe(std::ostream& out) const = 0;
+};
+
+using SectionFactory = std::function<std::unique_ptr<PartSection>(NXOpen::BasePart&)>;
+
+class PartContents {
+public:
+    explicit PartContents(NXOpen::BasePart& owner) : owner_(owner) {}
+
+    // The section of that name, created empty on first use.
+    PartSection& section(const std::string& name);
+    template <typename T>
+    T& section() {
+        return dynamic_cast<T&>(section(T::kSectionName));
+    }
+
+    nlohmann::json save() const;
+    void load(const nlohmann::json& sections);
+    void describe(std::ostream& out) const;
+
+    // Registered once per section kind by the area that owns it.
+    static void registerSection(const std::string& name, SectionFactory factory);
+
+private:
+    NXOpen::BasePart& owner_;
+    std::map<std::string, std::unique_ptr<PartSection>> sections_;
+};
+
+}  // namespace nxhost

@@ -1,0 +1,77 @@
+// The common block classes: every accessor reads and writes the block's properties, so typed
+// accessors and property lists always agree.
+#include "NXOpen/BlockStyler/CompositeBlock.hxx"
+#include "NXOpen/BlockStyler/FolderSelection.hxx"
+#include "NXOpen/BlockStyler/StringBlock.hxx"
+#include "NXOpen/BlockStyler/UIBlock.hxx"
+#include "ui/BlockState.hxx"
+
+namespace NXOpen::BlockStyler {
+
+namespace {
+std::vector<NXString> toNXStrings(const std::vector<std::string>& texts) {
+    return std::vector<NXString>(texts.begin(), texts.end());
+}
+std::vector<std::string> toTexts(const std::vector<NXString>& strings) {
+    std::vector<std::string> texts;
+    for (const NXString& text : strings) texts.push_back(text.str());
+    return texts;
+}
+}  // namespace
+
+UIBlock::UIBlock(std::unique_ptr<nxhost::BlockState> state) : state_(std::move(state)) {}
+UIBlock::~UIBlock() = default;
+
+NXString UIBlock::Name() const { return NXString(state_->id()); }
+NXString UIBlock::Type() const { return NXString(state_->type()); }
+NXString UIBlock::Label() const { return NXString(state_->get<std::string>("Label")); }
+void UIBlock::SetLabel(const NXString& label) { state_->set("Label", label.str()); }
+bool UIBlock::Show() const { return state_->get<bool>("Show"); }
+void UIBlock::SetShow(bool show) { state_->set("Show", show); }
+bool UIBlock::Enable() const { return state_->get<bool>("Enable"); }
+void UIBlock::SetEnable(bool enable) { state_->set("Enable", enable); }
+PropertyList* UIBlock::GetProperties() { return new PropertyList(*state_); }
+
+UIBlock* CompositeBlock::FindBlock(const NXString& blockId) const {
+    for (const auto& member : members_) {
+        if (member->Name() == blockId) return member.get();
+        if (auto* composite = dynamic_cast<CompositeBlock*>(member.get()))
+            if (UIBlock* found = composite->FindBlock(blockId)) return found;
+    }
+    return nullptr;
+}
+
+std::vector<UIBlock*> CompositeBlock::GetBlocks() const {
+    std::vector<UIBlock*> blocks;
+    for (const auto& member : members_) blocks.push_back(member.get());
+    return blocks;
+}
+
+void CompositeBlock::AddMember(std::unique_ptr<UIBlock> member) { members_.push_back(std::move(member)); }
+
+NXString StringBlock::Value() const { return NXString(State().get<std::string>("Value")); }
+void StringBlock::SetValue(const NXString& value) { State().set("Value", value.str()); }
+std::vector<NXString> StringBlock::GetListItems() const {
+    return toNXStrings(State().get<std::vector<std::string>>("ListItems"));
+}
+void StringBlock::SetListItems(const std::vector<NXString>& items) { State().set("ListItems", toTexts(items)); }
+
+NXString FolderSelection::Path() const { return NXString(State().get<std::string>("Path")); }
+void FolderSelection::SetPath(const NXString& path) { State().set("Path", path.str()); }
+
+NXString PropertyList::GetString(const NXString& name) const { return NXString(block_.get<std::string>(name.str())); }
+void PropertyList::SetString(const NXString& name, const NXString& value) { block_.set(name.str(), value.str()); }
+bool PropertyList::GetLogical(const NXString& name) const { return block_.get<bool>(name.str()); }
+void PropertyList::SetLogical(const NXString& name, bool value) { block_.set(name.str(), value); }
+int PropertyList::GetInteger(const NXString& name) const { return block_.get<int>(name.str()); }
+void PropertyList::SetInteger(const NXString& name, int value) { block_.set(name.str(), value); }
+double PropertyList::GetDouble(const NXString& name) const { return block_.get<double>(name.str()); }
+void PropertyList::SetDouble(const NXString& name, double value) { block_.set(name.str(), value); }
+std::vector<NXString> PropertyList::GetStrings(const NXString& name) const {
+    return toNXStrings(block_.get<std::vector<std::string>>(name.str()));
+}
+void PropertyList::SetStrings(const NXString& name, const std::vector<NXString>& values) {
+    block_.set(name.str(), toTexts(values));
+}
+
+}  // namespace NXOpen::BlockStyler

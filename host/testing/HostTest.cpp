@@ -1,0 +1,62 @@
+#include "HostTest.hxx"
+
+#include "NXOpen/Session.hxx"
+#include "nxhost/Faults.hxx"
+#include "nxhost/HostSession.hxx"
+
+namespace nxhost::testing {
+
+namespace {
+std::vector<std::string> textsOf(EventKind kind) {
+    std::vector<std::string> texts;
+    for (const HostEvent& event : eventsOf(kind)) texts.push_back(event.text);
+    return texts;
+}
+}  // namespace
+
+void HostTest::SetUp() {
+    resetSession();
+    install_ = std::make_unique<TempInstall>();
+}
+
+void HostTest::TearDown() {
+    EXPECT_EQ(ufInitializeDepth(), 0) << "UF_initialize left open\n" << transcript();
+    EXPECT_EQ(aliveDialogCount(), 0) << "a dialog was not deleted\n" << transcript();
+    if (!allowScriptErrors_) {
+        EXPECT_TRUE(scriptErrors().empty()) << transcript();
+        EXPECT_TRUE(user().empty()) << user().size() << " scripted action(s) left over\n" << transcript();
+    }
+    if (!allowHostErrors_) {
+        EXPECT_TRUE(eventsOf(EventKind::HostError).empty()) << transcript();
+    }
+    install_.reset();
+    resetSession();
+}
+
+std::vector<std::string> HostTest::messages() { return textsOf(EventKind::Message); }
+std::vector<HostEvent> HostTest::boxes() { return eventsOf(EventKind::MessageBox); }
+std::vector<std::string> HostTest::listingLines() { return textsOf(EventKind::ListingLine); }
+std::vector<std::string> HostTest::processes() { return textsOf(EventKind::Process); }
+std::vector<std::string> HostTest::scriptErrors() { return textsOf(EventKind::ScriptError); }
+
+std::string HostTest::transcript() {
+    std::string all;
+    for (const HostEvent& event : events()) all += "  " + describe(event) + "\n";
+    return all;
+}
+
+void PluginTest::press(const std::string& button) {
+    PressOutcome outcome = pressButton(library_, button);
+    ASSERT_TRUE(outcome.ran) << outcome.error;
+    EXPECT_EQ(outcome.unloadAnswer, 1);
+    EXPECT_TRUE(outcome.unloaded) << library_ << " stayed loaded after the press";
+}
+
+void PluginTest::openNewPart(int units) {
+    const std::string path = scratch_.file("model" + std::to_string(units) + ".prt");
+    createEmptyPartFile(path, units);
+    auto* parts = NXOpen::Session::GetSession()->Parts();
+    parts->SetDisplay(dynamic_cast<NXOpen::Part*>(parts->Open(path)));
+}
+
+}  // namespace nxhost::testing

@@ -1,0 +1,64 @@
+// Test fixtures: a fresh host session and install folder per test, and the checks that must hold
+// after every test (UF depth back to 0, no dialog alive, no scripted action refused or left over).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TempInstall.hxx"
+#include "nxhost/HostEvents.hxx"
+#include "nxhost/PluginHost.hxx"
+#include "nxhost/ScriptedUser.hxx"
+
+namespace nxhost::testing {
+
+class HostTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    TempInstall& install() { return *install_; }
+
+    // Texts of the uc1601 messages, the message boxes and so on, in order.
+    static std::vector<std::string> messages();
+    static std::vector<HostEvent> boxes();
+    static std::vector<std::string> listingLines();
+    static std::vector<std::string> processes();
+    static std::vector<std::string> scriptErrors();
+    // A readable dump of the whole session log, for failure messages.
+    static std::string transcript();
+
+    // A test that means to provoke script errors or host errors says so.
+    void allowScriptErrors() { allowScriptErrors_ = true; }
+    void allowHostErrors() { allowHostErrors_ = true; }
+
+private:
+    std::unique_ptr<TempInstall> install_;
+    bool allowScriptErrors_ = false;
+    bool allowHostErrors_ = false;
+};
+
+// Presses buttons of one plug-in the way the host does.
+class PluginTest : public HostTest {
+protected:
+    explicit PluginTest(std::string library) : library_(std::move(library)) {}
+
+    // Loads the library, calls ufusr(button), unloads it; fails the test when it could not run or
+    // the library stayed loaded.
+    void press(const std::string& button);
+
+    // Creates and opens a part file in a scratch folder and makes it the work and display part.
+    void openNewPart(int units = 1);
+
+    const std::string& library() const { return library_; }
+    ScratchDir& scratch() { return scratch_; }
+
+private:
+    std::string library_;
+    ScratchDir scratch_;
+};
+
+}  // namespace nxhost::testing
