@@ -27,6 +27,12 @@ struct BlockType {
 void registerBlockType(BlockType type);
 const BlockType* findBlockType(const std::string& name);
 
+// Registers a block type when the host library loads; one per block type's source file:
+//   static const nxhost::BlockTypeRegistrar registrar({"Label", false, {...}, makeBlock<Label>, nullptr});
+struct BlockTypeRegistrar {
+    explicit BlockTypeRegistrar(BlockType type) { registerBlockType(std::move(type)); }
+};
+
 template <typename Block>
 std::unique_ptr<NXOpen::BlockStyler::UIBlock> makeBlock(std::unique_ptr<BlockState> state) {
     return std::make_unique<Block>(std::move(state));
