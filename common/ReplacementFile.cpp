@@ -1,0 +1,60 @@
+#include "common/ReplacementFile.hpp"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace zentrik {
+
+ReplacementFile::ReplacementFile(std::string target) : target_(std::move(target)) {
+    // Beside the target, so the final rename stays within one file system and is atomic.
+    std::string pattern = target_ + "_tmpXXXXXX";
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    descriptor_ = ::mkstemp(name.data());
+    if (descriptor_ >= 0) temporaryPath_ = name.data();
+}
+
+ReplacementFile::~ReplacementFile() { discard(); }
+
+void ReplacementFile::discard() {
+    if (descriptor_ >= 0) ::close(descriptor_);
+    descriptor_ = -1;
+    if (!temporaryPath_.empty()) ::unlink(temporaryPath_.c_str());
+    temporaryPath_.clear();
+}
+
+bool ReplacementFile::write(const std::string& bytes) {
+    if (descriptor_ < 0) return false;
+    const char* next = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(descriptor_, next, left);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        next += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+bool ReplacementFile::commit(const struct stat& original) {
+    if (descriptor_ < 0) return false;
+    const struct timespec times[2] = {original.st_atim, original.st_mtim};
+    // Times last among the changes to the content: a later write would move them again.
+    const bool ready = ::fchmod(descriptor_, original.st_mode & 07777) == 0 && ::fsync(descriptor_) == 0 &&
+                       ::futimens(descriptor_, times) == 0;
+    const bool closed = ::close(descriptor_) == 0;
+    descriptor_ = -1;
+    if (!ready || !closed || std::rename(temporaryPath_.c_str(), target_.c_str()) != 0) {
+        discard();
+        return false;
+    }
+    temporaryPath_.clear();
+    return true;
+}
+
+}  // namespace zentrik

@@ -1,0 +1,36 @@
+// The new content of a file, written beside it under a unique temporary name and renamed over it
+// in one step: until commit() succeeds the original stays whole, and a replacement that is given
+// up leaves no temporary file behind.
+#pragma once
+
+#include <sys/stat.h>
+
+#include <string>
+
+namespace zentrik {
+
+class ReplacementFile {
+public:
+    explicit ReplacementFile(std::string target);
+    ~ReplacementFile();
+    ReplacementFile(const ReplacementFile&) = delete;
+    ReplacementFile& operator=(const ReplacementFile&) = delete;
+
+    // Whether the temporary file could be made.
+    bool isOpen() const { return descriptor_ >= 0; }
+    // Appends bytes to the new content; false when they could not all be written.
+    bool write(const std::string& bytes);
+    // Gives the new file the original's permission bits and access and modification times, makes
+    // it durable and renames it over the target. False when any step fails; the target is then
+    // unchanged and the temporary file is removed.
+    bool commit(const struct stat& original);
+
+private:
+    void discard();
+
+    std::string target_;
+    std::string temporaryPath_;
+    int descriptor_ = -1;
+};
+
+}  // namespace zentrik
