@@ -131,7 +131,10 @@ int getConfigDatPath(std::string& path) {
     if (getInstallDirPath(folder) != 0) return -1;
     if (folder.back() == kPathSeparator) folder.pop_back();
     std::string candidate = folder + kPathSeparator + "Data" + kPathSeparator + kConfigFileName;
-    if (!openFile(candidate, "rb")) return -2;
+    FileHandle file = openFile(candidate, "rb");
+    // A folder opens for reading here but has no lines to give.
+    struct stat opened {};
+    if (!file || ::fstat(::fileno(file.get()), &opened) != 0 || S_ISDIR(opened.st_mode)) return -2;
     path = std::move(candidate);
     return 0;
 }

@@ -1,0 +1,215 @@
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <set>
+#include <ostream>
+#include <string>
+
+#include "HostTest.hxx"
+#include "common/ConfigStore.hpp"
+
+namespace {
+
+using nxhost::testing::HostTest;
+
+struct RewriteCase {
+    const char* name;
+    std::string before;
+    std::string key;
+    std::string value;
+    std::string after;
+};
+
+void PrintTo(const RewriteCase& example, std::ostream* out) { *out << example.name; }
+
+class SetConfigValueRewriteTest : public HostTest, public ::testing::WithParamInterface<RewriteCase> {};
+
+TEST_P(SetConfigValueRewriteTest, RewritesMatchingLinesAndKeepsEveryOtherByte) {
+    const RewriteCase& example = GetParam();
+    install().write("Data/config.dat", example.before);
+    EXPECT_EQ(zentrik::setConfigValue(example.key, example.value), 0);
+    EXPECT_EQ(install().read("Data/config.dat"), example.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SetConfigValueRewriteTest,
+    ::testing::Values(
+        RewriteCase{"LineFeedFile", "A=1\nkey =old\nB=2\n", "KEY", "new", "A=1\nKEY = new\nB=2\n"},
+        RewriteCase{"CarriageReturnLineFeedFile", "# comment\r\n  Key\t= old \r\nB = 2\r\n", "KEY", "new",
+                    "# comment\r\nKEY = new\r\nB = 2\r\n"},
+        RewriteCase{"EachLineKeepsItsOwnLineEnd", "A=1\rKEY=old\r\nB\nC", "KEY", "v", "A=1\rKEY = v\r\nB\nC"},
+        RewriteCase{"LastLineWithoutLineEndStaysWithout", "A=1\nKEY=old", "KEY", "v", "A=1\nKEY = v"},
+        RewriteCase{"EveryMatchingLineRewritten", "KEY=1\nx\nkey=\n", "Key", "v", "Key = v\nx\nKey = v\n"},
+        RewriteCase{"CommentsUntouched", "#KEY=1\n!KEY=2\n #KEY=3\n", "KEY", "v", "#KEY=1\n!KEY=2\n #KEY=3\n"},
+        RewriteCase{"MissingKeyIsNotAdded", "A=1\n\n", "KEY", "v", "A=1\n\n"},
+        RewriteCase{"EmptyLinesKeptNoneAdded", "\n\nKEY=1\n\n", "KEY", "2", "\n\nKEY = 2\n\n"},
+        RewriteCase{"EmptyFileStaysEmpty", "", "KEY", "v", ""},
+        RewriteCase{"Utf8TextKept", "名称 = 旧\n说明\t=  保留 \n", "名称", "新", "名称 = 新\n说明\t=  保留 \n"},
+        RewriteCase{"LongLinesWhole", std::string(3000, 'x') + "\nKEY=1\n", "KEY", std::string(2000, 'v'),
+                    std::string(3000, 'x') + "\nKEY = " + std::string(2000, 'v') + "\n"}),
+    [](const ::testing::TestParamInfo<RewriteCase>& testCase) { return std::string(testCase.param.name); });
+
+// The names in the Data folder, to see that no temporary file is left behind.
+std::set<std::string> dataFolderNames(const nxhost::testing::TempInstall& install) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(install.path("Data")))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+// Makes a file or folder unchangeable even for the super-user, for as long as the object lives.
+class ScopedImmutable {
+public:
+    explicit ScopedImmutable(const std::string& path) : descriptor_(::open(path.c_str(), O_RDONLY)) {
+        int flags = 0;
+        if (descriptor_ < 0 || ::ioctl(descriptor_, FS_IOC_GETFLAGS, &flags) != 0) return;
+        flags |= FS_IMMUTABLE_FL;
+        applied_ = ::ioctl(descriptor_, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ~ScopedImmutable() {
+        int flags = 0;
+        if (applied_ && ::ioctl(descriptor_, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags &= ~FS_IMMUTABLE_FL;
+            ::ioctl(descriptor_, FS_IOC_SETFLAGS, &flags);
+        }
+        if (descriptor_ >= 0) ::close(descriptor_);
+    }
+    ScopedImmutable(const ScopedImmutable&) = delete;
+    ScopedImmutable& operator=(const ScopedImmutable&) = delete;
+    bool applied() const { return applied_; }
+
+private:
+    int descriptor_;
+    bool applied_ = false;
+};
+
+// Write permission taken from a folder for as long as the object lives.
+class ScopedReadOnlyFolder {
+public:
+    explicit ScopedReadOnlyFolder(std::string path) : path_(std::move(path)) { ::chmod(path_.c_str(), 0555); }
+    ~ScopedReadOnlyFolder() { ::chmod(path_.c_str(), 0755); }
+    ScopedReadOnlyFolder(const ScopedReadOnlyFolder&) = delete;
+    ScopedReadOnlyFolder& operator=(const ScopedReadOnlyFolder&) = delete;
+
+private:
+    std::string path_;
+};
+
+// Files this process writes may not grow beyond a few bytes while the object lives.
+class ScopedFileSizeLimit {
+public:
+    explicit ScopedFileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &previous_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead
+        rlimit limit = previous_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~ScopedFileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    ScopedFileSizeLimit(const ScopedFileSizeLimit&) = delete;
+    ScopedFileSizeLimit& operator=(const ScopedFileSizeLimit&) = delete;
+
+private:
+    rlimit previous_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+class SetConfigValueTest : public HostTest {
+protected:
+    const std::string original_ = "# settings\r\nKEY = old\r\n" + std::string(200, '#') + "\r\nB = 2";
+
+    void writeOriginal() { install().write("Data/config.dat", original_); }
+    void expectOriginalWhole() {
+        EXPECT_EQ(install().read("Data/config.dat"), original_);
+        EXPECT_EQ(dataFolderNames(install()), std::set<std::string>{"config.dat"});
+    }
+};
+
+TEST_F(SetConfigValueTest, ReadOnlyModeAndTimesAreRestored) {
+    writeOriginal();
+    const std::string path = install().data("config.dat");
+    for (const mode_t mode : {mode_t{0444}, mode_t{0640}}) {
+        ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+        const struct timespec times[2] = {{1000000000, 123456789}, {1100000000, 987654321}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+
+        EXPECT_EQ(zentrik::setConfigValue("KEY", "mode " + std::to_string(mode)), 0);
+
+        // Look at the times before reading the file moves its access time.
+        struct stat after {};
+        ASSERT_EQ(::stat(path.c_str(), &after), 0);
+        EXPECT_EQ(after.st_mode & 07777, mode);
+        EXPECT_EQ(after.st_atim.tv_sec, times[0].tv_sec);
+        EXPECT_EQ(after.st_atim.tv_nsec, times[0].tv_nsec);
+        EXPECT_EQ(after.st_mtim.tv_sec, times[1].tv_sec);
+        EXPECT_EQ(after.st_mtim.tv_nsec, times[1].tv_nsec);
+        std::string value;
+        EXPECT_EQ(zentrik::getConfigValue("KEY", value), 0);
+        EXPECT_EQ(value, "mode " + std::to_string(mode));
+    }
+    EXPECT_EQ(dataFolderNames(install()), std::set<std::string>{"config.dat"});
+}
+
+TEST_F(SetConfigValueTest, MissingConfigFileIsNotCreated) {
+    EXPECT_EQ(zentrik::setConfigValue("KEY", "v"), -1);
+    EXPECT_TRUE(dataFolderNames(install()).empty());
+
+    install().write("Data/config.dat/inside", "KEY=1\n");  // a folder where the file belongs
+    EXPECT_EQ(zentrik::setConfigValue("KEY", "v"), -1);
+    EXPECT_EQ(install().read("Data/config.dat/inside"), "KEY=1\n");
+}
+
+TEST_F(SetConfigValueTest, LineBreaksInKeyOrValueAreRefused) {
+    writeOriginal();
+    EXPECT_EQ(zentrik::setConfigValue("KEY", "two\nlines"), -1);
+    EXPECT_EQ(zentrik::setConfigValue("KEY", "two\rlines"), -1);
+    EXPECT_EQ(zentrik::setConfigValue("KEY\nOTHER", "v"), -1);
+    expectOriginalWhole();
+}
+
+TEST_F(SetConfigValueTest, TemporaryFileThatCannotBeMadeLeavesTheFileWhole) {
+    writeOriginal();
+    std::unique_ptr<ScopedReadOnlyFolder> readOnly;
+    std::unique_ptr<ScopedImmutable> immutable;
+    if (::geteuid() != 0) {
+        readOnly = std::make_unique<ScopedReadOnlyFolder>(install().path("Data"));
+    } else {
+        // Folder permissions do not stop the super-user; the immutable flag does.
+        immutable = std::make_unique<ScopedImmutable>(install().path("Data"));
+        if (!immutable->applied()) GTEST_SKIP() << "cannot make the Data folder unwritable here";
+    }
+    EXPECT_EQ(zentrik::setConfigValue("KEY", "new"), -1);
+    readOnly.reset();
+    immutable.reset();
+    expectOriginalWhole();
+}
+
+TEST_F(SetConfigValueTest, FailedWriteLeavesTheFileWholeAndNoTemporaryFile) {
+    writeOriginal();
+    {
+        ScopedFileSizeLimit limit(16);
+        EXPECT_EQ(zentrik::setConfigValue("KEY", "new"), -1);
+    }
+    expectOriginalWhole();
+}
+
+TEST_F(SetConfigValueTest, FailedRenameLeavesTheFileWholeAndNoTemporaryFile) {
+    writeOriginal();
+    {
+        ScopedImmutable immutable(install().data("config.dat"));
+        if (!immutable.applied()) GTEST_SKIP() << "cannot make config.dat unreplaceable here";
+        EXPECT_EQ(zentrik::setConfigValue("KEY", "new"), -1);
+    }
+    expectOriginalWhole();
+}
+
+}  // namespace
