@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "common/ConfigKeyLines.hpp"
@@ -94,8 +96,12 @@ int getConfigValue(const std::string& key, std::string& value) {
 int setConfigValue(const std::string& key, const std::string& value) {
     // A line break would split the rewritten line and plant a line of its own in the file.
     if (holdsLineBreak(key) || holdsLineBreak(value)) return -1;
-    std::string path;
-    if (getConfigDatPath(path) != 0 || !fileExists(path)) return -1;
+    std::string linkedPath;
+    if (getConfigDatPath(linkedPath) != 0 || !fileExists(linkedPath)) return -1;
+    // Rewrite the file a link points to: renaming over the link would replace the link itself.
+    const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(linkedPath.c_str(), nullptr), &std::free);
+    if (!resolved) return -1;
+    const std::string path = resolved.get();
     struct stat original {};
     if (::stat(path.c_str(), &original) != 0 || !S_ISREG(original.st_mode)) return -1;
     const std::optional<std::string> content = readWholeFile(path);

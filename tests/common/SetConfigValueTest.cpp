@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <ostream>
 #include <string>
@@ -157,6 +158,17 @@ TEST_F(SetConfigValueTest, ReadOnlyModeAndTimesAreRestored) {
         EXPECT_EQ(value, "mode " + std::to_string(mode));
     }
     EXPECT_EQ(dataFolderNames(install()), std::set<std::string>{"config.dat"});
+}
+
+TEST_F(SetConfigValueTest, ALinkedConfigFileStaysALink) {
+    install().write("Data/shared.dat", "KEY=old\n");
+    const std::string link = install().data("config.dat");
+    ASSERT_EQ(::symlink("shared.dat", link.c_str()), 0);
+
+    EXPECT_EQ(zentrik::setConfigValue("KEY", "new"), 0);
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(install().read("Data/shared.dat"), "KEY = new\n");
+    EXPECT_EQ(dataFolderNames(install()), (std::set<std::string>{"config.dat", "shared.dat"}));
 }
 
 TEST_F(SetConfigValueTest, MissingConfigFileIsNotCreated) {
