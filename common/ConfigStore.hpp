@@ -22,9 +22,8 @@ int getConfigValue(const std::string& key, std::string& value);
 // Rewrites every line whose key matches as "KEY = VALUE" (key as given), keeping all other bytes
 // of the file and each line's own line end; a key no line holds is not added. The file is replaced
 // in one step (through a link, the file linked to) and keeps its permission bits and access and
-// modification times. 0 written; -1 when
-// there is no config.dat, key or value holds a line break, or the new file cannot be made, written
-// or put in place, and then config.dat is unchanged.
+// modification times. 0 written; -1 when there is no config.dat, key or value holds a line break,
+// or the new file cannot be made, written or put in place, and then config.dat is unchanged.
 int setConfigValue(const std::string& key, const std::string& value);
 
 // folder = the install folder named by zentrikToolKits_Dir. 0; 1 with folder empty when the
