@@ -112,7 +112,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 class ConfigStoreTest : public HostTest {};
 
+TEST_F(ConfigStoreTest, ShippedConfigFileGivesItsKeys) {
+    std::string value;
+    EXPECT_EQ(zentrik::getConfigValue("COMMON_TOLVALUE", value), 0);
+    EXPECT_EQ(value, "0.005,0.01,0.02,0.03,0.05,0.1,0.15,0.2,0.3,0.5,");
+    EXPECT_EQ(zentrik::getConfigValue("diasign_pref_size", value), 0);
+    EXPECT_EQ(value, "3.5");
+}
+
 TEST_F(ConfigStoreTest, NoConfigFileGivesMinusOne) {
+    install().remove("Data/config.dat");
     std::string value = "stale";
     EXPECT_EQ(zentrik::getConfigValue("KEY", value), -1);
     EXPECT_EQ(value, "");
@@ -173,6 +182,7 @@ TEST_F(ConfigStoreTest, ConfigDatPathDropsOneTrailingSeparator) {
 }
 
 TEST_F(ConfigStoreTest, ConfigDatPathOfAMissingFileIsEmpty) {
+    install().remove("Data/config.dat");
     std::string path = "stale";
     EXPECT_EQ(zentrik::getConfigDatPath(path), -2);
     EXPECT_EQ(path, "");

@@ -128,11 +128,16 @@ class SetConfigValueTest : public HostTest {
 protected:
     const std::string original_ = "# settings\r\nKEY = old\r\n" + std::string(200, '#') + "\r\nB = 2";
 
-    void writeOriginal() { install().write("Data/config.dat", original_); }
+    void writeOriginal() {
+        install().write("Data/config.dat", original_);
+        namesBefore_ = dataFolderNames(install());
+    }
     void expectOriginalWhole() {
         EXPECT_EQ(install().read("Data/config.dat"), original_);
-        EXPECT_EQ(dataFolderNames(install()), std::set<std::string>{"config.dat"});
+        EXPECT_EQ(dataFolderNames(install()), namesBefore_) << "a temporary file was left behind";
     }
+
+    std::set<std::string> namesBefore_;
 };
 
 TEST_F(SetConfigValueTest, ReadOnlyModeAndTimesAreRestored) {
@@ -157,23 +162,27 @@ TEST_F(SetConfigValueTest, ReadOnlyModeAndTimesAreRestored) {
         EXPECT_EQ(zentrik::getConfigValue("KEY", value), 0);
         EXPECT_EQ(value, "mode " + std::to_string(mode));
     }
-    EXPECT_EQ(dataFolderNames(install()), std::set<std::string>{"config.dat"});
+    EXPECT_EQ(dataFolderNames(install()), namesBefore_);
 }
 
 TEST_F(SetConfigValueTest, ALinkedConfigFileStaysALink) {
     install().write("Data/shared.dat", "KEY=old\n");
     const std::string link = install().data("config.dat");
+    install().remove("Data/config.dat");
     ASSERT_EQ(::symlink("shared.dat", link.c_str()), 0);
+    const std::set<std::string> namesBefore = dataFolderNames(install());
 
     EXPECT_EQ(zentrik::setConfigValue("KEY", "new"), 0);
     EXPECT_TRUE(std::filesystem::is_symlink(link));
     EXPECT_EQ(install().read("Data/shared.dat"), "KEY = new\n");
-    EXPECT_EQ(dataFolderNames(install()), (std::set<std::string>{"config.dat", "shared.dat"}));
+    EXPECT_EQ(dataFolderNames(install()), namesBefore);
 }
 
 TEST_F(SetConfigValueTest, MissingConfigFileIsNotCreated) {
+    install().remove("Data/config.dat");
+    const std::set<std::string> namesBefore = dataFolderNames(install());
     EXPECT_EQ(zentrik::setConfigValue("KEY", "v"), -1);
-    EXPECT_TRUE(dataFolderNames(install()).empty());
+    EXPECT_EQ(dataFolderNames(install()), namesBefore);
 
     install().write("Data/config.dat/inside", "KEY=1\n");  // a folder where the file belongs
     EXPECT_EQ(zentrik::setConfigValue("KEY", "v"), -1);

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "CommonTestSupport.hpp"
+#include "DialogDirs.hxx"
 #include "HostTest.hxx"
 #include "NXOpen/BlockStyler/BlockDialog.hxx"
 #include "NXOpen/BlockStyler/Tree.hxx"
@@ -19,9 +19,8 @@ class TreeNodesTest : public nxhost::testing::HostTest {
 protected:
     void SetUp() override {
         HostTest::SetUp();
-        nxhost::testing::writeFile(layouts_.file("treeHelpers.dlx"),
-                                   "<dialog title=\"Tree helpers\"><block id=\"tree\" type=\"Tree\"/></dialog>");
-        dialogDirs_ = std::make_unique<zentrik::testing::ScopedEnvironment>("NXHOST_DIALOG_DIRS", layouts_.path());
+        dialogDirs_ = std::make_unique<nxhost::testing::DialogDirs>();
+        dialogDirs_->write("treeHelpers.dlx", "<dialog title=\"Tree helpers\"><block id=\"tree\" type=\"Tree\"/></dialog>");
         dialog_.reset(NXOpen::UI::GetUI()->CreateDialog("treeHelpers.dlx"));
         dialog_->Show();
         tree_ = dynamic_cast<Tree*>(dialog_->TopBlock()->FindBlock("tree"));
@@ -48,8 +47,7 @@ protected:
     Tree* tree_ = nullptr;
 
 private:
-    nxhost::testing::ScratchDir layouts_;
-    std::unique_ptr<zentrik::testing::ScopedEnvironment> dialogDirs_;
+    std::unique_ptr<nxhost::testing::DialogDirs> dialogDirs_;
     std::unique_ptr<NXOpen::BlockStyler::BlockDialog> dialog_;
 };
 
