@@ -42,11 +42,23 @@ bool ReplacementFile::write(const std::string& bytes) {
 }
 
 bool ReplacementFile::commit(const struct stat& original) {
-    if (descriptor_ < 0) return false;
     const struct timespec times[2] = {original.st_atim, original.st_mtim};
+    return finish(original.st_mode & 07777, times);
+}
+
+bool ReplacementFile::commit() {
+    struct stat existing {};
+    if (::stat(target_.c_str(), &existing) == 0) return finish(existing.st_mode & 07777, nullptr);
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return finish(0666 & ~mask, nullptr);
+}
+
+bool ReplacementFile::finish(mode_t mode, const struct timespec* times) {
+    if (descriptor_ < 0) return false;
     // Times last among the changes to the content: a later write would move them again.
-    const bool ready = ::fchmod(descriptor_, original.st_mode & 07777) == 0 && ::fsync(descriptor_) == 0 &&
-                       ::futimens(descriptor_, times) == 0;
+    const bool ready = ::fchmod(descriptor_, mode) == 0 && ::fsync(descriptor_) == 0 &&
+                       (times == nullptr || ::futimens(descriptor_, times) == 0);
     const bool closed = ::close(descriptor_) == 0;
     descriptor_ = -1;
     if (!ready || !closed || std::rename(temporaryPath_.c_str(), target_.c_str()) != 0) {
@@ -55,6 +67,11 @@ bool ReplacementFile::commit(const struct stat& original) {
     }
     temporaryPath_.clear();
     return true;
+}
+
+bool writeFileAtomically(const std::string& path, const std::string& content) {
+    ReplacementFile replacement(path);
+    return replacement.write(content) && replacement.commit();
 }
 
 }  // namespace zentrik

@@ -24,13 +24,21 @@ public:
     // it durable and renames it over the target. False when any step fails; the target is then
     // unchanged and the temporary file is removed.
     bool commit(const struct stat& original);
+    // For new content that is not a rewrite of the same file: keeps the target's permission bits
+    // when it exists (the usual ones for a new file otherwise) and gives it the current times.
+    bool commit();
 
 private:
     void discard();
+    bool finish(mode_t mode, const struct timespec* times);
 
     std::string target_;
     std::string temporaryPath_;
     int descriptor_ = -1;
 };
+
+// Replaces path's content whole; false, with path untouched and no temporary file left, when any
+// step fails.
+bool writeFileAtomically(const std::string& path, const std::string& content);
 
 }  // namespace zentrik

@@ -1,0 +1,15 @@
+#include "toolkit/entry/ToolkitCommands.hpp"
+
+#include "common/DialogFrame.hpp"
+#include "toolkit/entry/zentrikToolKits_Preferences.hpp"
+
+namespace zentrik {
+
+const std::vector<ToolkitCommand>& toolkitCommands() {
+    static const std::vector<ToolkitCommand> commands = {
+        {"ZENTRIK_TOOLKITS_CONFIG", runDialogCommand<zentrikToolKits_Preferences>},
+    };
+    return commands;
+}
+
+}  // namespace zentrik
