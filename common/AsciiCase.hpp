@@ -7,6 +7,16 @@
 namespace zentrik {
 
 inline char toAsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+inline char toAsciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+inline std::string toLowerAscii(std::string text) {
+    for (char& c : text) c = toAsciiLower(c);
+    return text;
+}
+inline std::string toUpperAscii(std::string text) {
+    for (char& c : text) c = toAsciiUpper(c);
+    return text;
+}
 
 // Equal when the texts have the same bytes once ASCII letters are put in one case.
 inline bool equalsIgnoringAsciiCase(const std::string& a, const std::string& b) {

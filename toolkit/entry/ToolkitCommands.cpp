@@ -5,8 +5,8 @@
 
 namespace zentrik {
 
-const std::vector<ToolkitCommand>& toolkitCommands() {
-    static const std::vector<ToolkitCommand> commands = {
+const std::vector<EntryCommand>& toolkitCommands() {
+    static const std::vector<EntryCommand> commands = {
         {"ZENTRIK_TOOLKITS_CONFIG", runDialogCommand<zentrikToolKits_Preferences>},
     };
     return commands;

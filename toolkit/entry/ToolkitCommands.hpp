@@ -3,14 +3,11 @@
 
 #include <vector>
 
+#include "common/CommandDispatch.hpp"
+
 namespace zentrik {
 
-struct ToolkitCommand {
-    const char* buttonName;
-    void (*run)();  // creates the command object, runs it, releases it
-};
-
-const std::vector<ToolkitCommand>& toolkitCommands();
+const std::vector<EntryCommand>& toolkitCommands();
 
 constexpr const char* kAboutButton = "ABOUTTOOLKITS";
 

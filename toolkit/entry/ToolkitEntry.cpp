@@ -28,15 +28,6 @@ bool workPartIsUsable() {
     return true;
 }
 
-void dispatch(const char* buttonName) {
-    for (const zentrik::ToolkitCommand& command : zentrik::toolkitCommands()) {
-        if (std::strcmp(buttonName, command.buttonName) == 0) {
-            zentrik::runWithEntryHandlers(command.run);
-            return;
-        }
-    }
-}
-
 }  // namespace
 
 extern "C" ZENTRIK_EXPORT void ufusr(char* param, int* /*retcode*/, int /*paramLen*/) {
@@ -48,7 +39,7 @@ extern "C" ZENTRIK_EXPORT void ufusr(char* param, int* /*retcode*/, int /*paramL
         return;
     }
     if (!workPartIsUsable()) return;
-    dispatch(buttonName);
+    zentrik::dispatchCommand(zentrik::toolkitCommands(), buttonName);
 }
 
 extern "C" ZENTRIK_EXPORT int ufusr_ask_unload(void) { return UF_UNLOAD_IMMEDIATELY; }

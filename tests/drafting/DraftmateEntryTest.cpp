@@ -1,0 +1,34 @@
+#include <cstdlib>
+
+#include "HostTest.hxx"
+#include "nxhost/HostSession.hxx"
+#include "nxhost/Platform.hxx"
+
+namespace {
+
+class DraftmateEntryTest : public nxhost::testing::PluginTest {
+protected:
+    DraftmateEntryTest() : PluginTest("Draftmate") {}
+};
+
+TEST_F(DraftmateEntryTest, ApplicationObjectLivesFromLoadToUnload) {
+    const int before = nxhost::constructedApplicationObjects();
+    press("NO_SUCH_BUTTON");
+    EXPECT_EQ(nxhost::constructedApplicationObjects(), before + 1);
+    EXPECT_EQ(nxhost::liveApplicationObjects(), 0);
+}
+
+TEST_F(DraftmateEntryTest, RefusesOnlyAMissingInstallFolder) {
+    const std::string saved = install().root();
+    ::unsetenv("zentrikToolKits_Dir");
+    press("DMT_FIT_BTN");
+    ::setenv("zentrikToolKits_Dir", saved.c_str(), 1);
+    EXPECT_EQ(messages(), std::vector<std::string>{"请设置环境变量zentrikToolKits_Dir指向本插件目录"});
+
+    nxhost::resetSession();
+    press("ZENTRIK_TOOLKITS_CONFIG");  // a name of the general toolkit does nothing here
+    EXPECT_TRUE(messages().empty());
+    EXPECT_TRUE(nxhost::eventsOf(nxhost::EventKind::DialogCreated).empty());
+}
+
+}  // namespace
