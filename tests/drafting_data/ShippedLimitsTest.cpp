@@ -109,6 +109,25 @@ TEST_F(ShippedLimits, FitsGiveTheirClearances) {
     EXPECT_EQ(interference.lower, -42);
 }
 
+// The hole-basis page's title says that H6/n5 and H7/p6 up to 3 mm and H8/r7 up to 100 mm are
+// transition fits: there they allow clearance and interference; just above, interference only.
+TEST_F(ShippedLimits, FitsTheHoleBasisTitleCallsTransitionFitsAreSo) {
+    const struct {
+        const char* hole;
+        const char* shaft;
+        double lastTransitionSize;
+        double firstInterferenceSize;
+    } cases[] = {{"H6", "n5", 3, 3.5}, {"H7", "p6", 3, 3.5}, {"H8", "r7", 100, 101}};
+    for (const auto& c : cases) {
+        for (const double size : {1.5, c.lastTransitionSize}) {
+            const Deviations limits = fit(c.hole, c.shaft, size);
+            EXPECT_GT(limits.upper, 0) << c.hole << "/" << c.shaft << " at " << size;
+            EXPECT_LT(limits.lower, 0) << c.hole << "/" << c.shaft << " at " << size;
+        }
+        EXPECT_LE(fit(c.hole, c.shaft, c.firstInterferenceSize).upper, 0) << c.hole << "/" << c.shaft;
+    }
+}
+
 TEST_F(ShippedLimits, ASizeOnABoundBelongsToTheRangeEndingThere) {
     const std::pair<double, double> cases[] = {
         {30.0, 21}, {30.000001, 21}, {30.0001, 25}, {18.0, 18}, {500.0, 63}, {500.001, 70}, {3150.0, 210}};
