@@ -1,0 +1,123 @@
+// The CAM preferences file: the text-only writer, the readers and padded numbers.
+#include <memory>
+
+#include "DialogDirs.hxx"
+#include "HostTest.hxx"
+#include "NXOpen/UI.hxx"
+#include "NXOpen/BlockStyler/BlockDialog.hxx"
+#include "NXOpen/BlockStyler/Explorer.hxx"
+#include "NXOpen/BlockStyler/StringBlock.hxx"
+#include "cam/preferences/CamPreferencesXml.hpp"
+#include "cam/preferences/PaddedNumber.hpp"
+#include "cam/preferences/PreferenceXml.hpp"
+
+namespace {
+
+using namespace NXOpen::BlockStyler;
+using nxhost::testing::HostTest;
+using nxhost::testing::readFile;
+using nxhost::testing::writeFile;
+
+constexpr const char* kNoFileMessage = "没有找打首选项设置文件,首选项功能此功能不可用!点击加工首选项，确定可以生成";
+
+class CamPreferencesXmlTest : public HostTest {
+protected:
+    // The shipped CAM preferences layout, shown and closed, with its explorer.
+    std::unique_ptr<BlockDialog> shownDialog(const char* layout = "zentrikCamToolKits_preferences.dlx") {
+        std::unique_ptr<BlockDialog> dialog(NXOpen::UI::GetUI()->CreateDialog(layout));
+        nxhost::user().cancel();
+        dialog->Show();
+        return dialog;
+    }
+    static Explorer* explorerOf(BlockDialog& dialog) {
+        return dynamic_cast<Explorer*>(dialog.TopBlock()->FindBlock("explorerRoot"));
+    }
+    static void setText(BlockDialog& dialog, const char* block, const char* text) {
+        dynamic_cast<StringBlock*>(dialog.TopBlock()->FindBlock(block))->SetValue(text);
+    }
+};
+
+TEST_F(CamPreferencesXmlTest, EmptyFieldsAreWrittenAndReadBack) {
+    auto dialog = shownDialog();
+    for (const char* block : {"stringMasterName", "stringProgramPostFix", "stringProgramOwner"}) setText(*dialog, block, "");
+    nxhost::testing::ScratchDir scratch;
+    const std::string path = scratch.file("prefs.xml");
+    ASSERT_TRUE(zentrik::saveExplorerToXml(explorerOf(*dialog), path.c_str()));
+    EXPECT_EQ(readFile(path),
+              "<?xml version=\"1.0\" ?>\n<zentrikCamToolKitsPreferences>\n"
+              "    <ENBaseSetting stringMasterName=\"\" stringProgramPostFix=\"\" />\n"
+              "    <ENProgramOrder stringProgramOwner=\"\" />\n</zentrikCamToolKitsPreferences>\n");
+    std::string value = "unchanged";
+    EXPECT_TRUE(zentrik::getPreferenceAttribute(path, "ENBaseSetting", "stringMasterName", value));
+    EXPECT_EQ(value, "");
+}
+
+TEST_F(CamPreferencesXmlTest, AGroupMemberThatIsNotTextWritesNothing) {
+    nxhost::testing::DialogDirs dirs;
+    dirs.writeEdited("zentrikCamToolKits_preferences.dlx",
+                     "<block id=\"stringProgramOwner\" type=\"String\" label=\"编程人员\"><property name=\"Value\"></property></block>",
+                     "<block id=\"stringProgramOwner\" type=\"Button\" label=\"编程人员\"/>");
+    auto dialog = shownDialog();
+    nxhost::testing::ScratchDir scratch;
+    writeFile(scratch.file("prefs.xml"), "old");
+    EXPECT_FALSE(zentrik::saveExplorerToXml(explorerOf(*dialog), scratch.file("prefs.xml").c_str()));
+    EXPECT_EQ(readFile(scratch.file("prefs.xml")), "old");
+    EXPECT_FALSE(zentrik::saveExplorerToXml(explorerOf(*dialog), "/no/such/folder/prefs.xml"));
+}
+
+TEST_F(CamPreferencesXmlTest, ReadersFindElementsExactlyAndInPreOrder) {
+    nxhost::testing::ScratchDir scratch;
+    const std::string path = scratch.file("prefs.xml");
+    writeFile(path,
+              "<?xml version=\"1.0\" ?>\n<root>\n  <outer><ENBaseSetting stringMasterName=\"DEEP\" /></outer>\n"
+              "  <ENBaseSetting stringMasterName=\"SHALLOW\" a=\"1\" />\n  <note>text</note>\n</root>\n");
+    std::string value;
+    EXPECT_TRUE(zentrik::getPreferenceAttribute(path, "ENBaseSetting", "stringMasterName", value));
+    EXPECT_EQ(value, "DEEP") << "the first element in pre-order wins";
+
+    value = "kept";
+    EXPECT_TRUE(zentrik::getPreferenceAttribute(path, "ENBaseSetting", "stringProgramPostFix", value));
+    EXPECT_EQ(value, "kept") << "a missing attribute leaves the value";
+    EXPECT_TRUE(messages().empty());
+
+    EXPECT_FALSE(zentrik::getPreferenceAttribute(path, "enbasesetting", "stringMasterName", value));
+    EXPECT_FALSE(zentrik::getPreferenceAttribute(scratch.file("missing.xml"), "ENBaseSetting", "x", value));
+    EXPECT_EQ(messages(), (std::vector<std::string>{kNoFileMessage, kNoFileMessage}));
+
+    std::map<std::string, std::string> attributes{{"a", "mine"}};
+    EXPECT_TRUE(zentrik::getXmlElementAttributes(path, "outer", attributes));
+    EXPECT_TRUE(zentrik::getXmlElementAttributes(path, "ENBaseSetting", attributes));
+    EXPECT_EQ(attributes, (std::map<std::string, std::string>{{"a", "mine"}, {"stringMasterName", "DEEP"}}));
+
+    std::string text;
+    EXPECT_TRUE(zentrik::getXmlElementText(path, "note", text));
+    EXPECT_EQ(text, "text");
+    EXPECT_TRUE(zentrik::getXmlElementText(path, "outer", text));
+    EXPECT_EQ(text, "");
+}
+
+TEST_F(CamPreferencesXmlTest, DeleteRemovesTheElementAndSaves) {
+    nxhost::testing::ScratchDir scratch;
+    const std::string path = scratch.file("prefs.xml");
+    writeFile(path, "<root><a><b /></a><c /></root>");
+    EXPECT_TRUE(zentrik::deleteXmlElement(path, "b"));
+    EXPECT_EQ(readFile(path), "<root>\n    <a />\n    <c />\n</root>\n");
+    EXPECT_FALSE(zentrik::deleteXmlElement(path, "b"));
+    EXPECT_TRUE(zentrik::deleteXmlElement(path, "root"));
+    std::string text;
+    EXPECT_FALSE(zentrik::getXmlElementText(path, "c", text));
+}
+
+TEST(PaddedNumberTest, KeepsTheLastDigitsOfTheTenDigitText) {
+    const struct {
+        int number;
+        int width;
+        const char* expected;
+    } cases[] = {
+        {7, 2, "P07"}, {123, 2, "P23"}, {5, 0, "P"}, {42, 10, "P0000000042"}, {-7, 2, "P07"}, {99, 3, "P099"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(zentrik::formatPaddedNumber(c.number, c.width, "P"), c.expected) << c.number;
+    EXPECT_THROW(zentrik::formatPaddedNumber(1, 11, "P"), std::out_of_range);
+}
+
+}  // namespace
