@@ -22,6 +22,7 @@ void HostTest::SetUp() {
 void HostTest::TearDown() {
     EXPECT_EQ(ufInitializeDepth(), 0) << "UF_initialize left open\n" << transcript();
     EXPECT_EQ(aliveDialogCount(), 0) << "a dialog was not deleted\n" << transcript();
+    EXPECT_EQ(outstandingAllocations(), 0u) << "memory the host handed out was not freed\n" << transcript();
     if (!allowScriptErrors_) {
         EXPECT_TRUE(scriptErrors().empty()) << transcript();
         EXPECT_TRUE(user().empty()) << user().size() << " scripted action(s) left over\n" << transcript();

@@ -8,7 +8,8 @@ namespace NXOpen {
 class NXObject : public TaggedObject {
 public:
     NXString Name() const { return NXString(name_); }
-    void SetName(const NXString& name) { name_ = name.str(); }
+    // Virtual so a kind of object with naming rules (CAM objects) applies them however it is reached.
+    virtual void SetName(const NXString& name) { name_ = name.str(); }
 
 protected:
     NXObject() = default;

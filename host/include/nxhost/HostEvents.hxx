@@ -1,6 +1,7 @@
 // The session's ordered record of what a user would have seen and of the host's bookkeeping.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -48,5 +49,8 @@ const char* kindName(EventKind kind);
 // Bookkeeping a test checks after every button press.
 int ufInitializeDepth();
 int aliveDialogCount();
+// Blocks the host handed out through UF calls that were not yet given back with UF_free or
+// UF_free_string_array (a text list counts one block for the list and one for each text).
+std::size_t outstandingAllocations();
 
 }  // namespace nxhost

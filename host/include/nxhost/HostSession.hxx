@@ -12,6 +12,11 @@ namespace nxhost {
 // A fresh session: parts closed, logs, script, faults and counters cleared. Tags keep counting.
 void resetSession();
 
+// The application the user is in, as UF_ask_application_module answers it (UF_APP_* codes of
+// uf/uf.h). A fresh session is in modelling.
+void setApplicationModule(int module);
+int applicationModule();
+
 // Creates a part file with no objects (units: 1 metric, 2 inch) and closes it again.
 void createEmptyPartFile(const std::string& path, int units);
 

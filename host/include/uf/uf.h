@@ -1,4 +1,5 @@
-// Core of the procedural interface: initialise/terminate bracket, variables, host allocations.
+// Core of the procedural interface: initialise/terminate bracket, variables, the application
+// module, host allocations.
 #pragma once
 
 #include "uf/uf_defs.h"
@@ -10,6 +11,12 @@
 #define UF_err_bad_tag 1004
 #define UF_err_operation_failed 1005
 
+// Application module codes of UF_ask_application_module. Only the manufacturing code is fixed by
+// what the plug-ins test; the others are this host's own numbering.
+#define UF_APP_NONE 0           // no application (no part open)
+#define UF_APP_MODELING 1       // modelling, the application a session starts in
+#define UF_APP_CAM 16           // manufacturing
+
 extern "C" {
 
 // Opens the procedural interface for the caller; calls nest, each must be matched by UF_terminate.
@@ -19,4 +26,13 @@ int UF_terminate(void);
 // Looks a variable up in the host process environment. translation is null when the variable is
 // unset; otherwise it points to host storage valid until the next call.
 int UF_translate_variable(const char* variable, char** translation);
+
+// The application the user is in (UF_APP_* codes).
+int UF_ask_application_module(int* module_id);
+
+// Memory the host handed out (lists and texts of UF calls) goes back through these, exactly once:
+// UF_free for one block, UF_free_string_array for a list of texts and every text in it. Freeing
+// anything else, or twice, is refused and recorded as a host error.
+void UF_free(void* data);
+void UF_free_string_array(int n_strings, char** string_array);
 }

@@ -10,6 +10,9 @@ namespace nxhost {
 
 void resetSession() { replaceState(); }
 
+void setApplicationModule(int module) { state().applicationModule = module; }
+int applicationModule() { return state().applicationModule; }
+
 void createEmptyPartFile(const std::string& path, int units) {
     NXOpen::PartCollection* parts = NXOpen::Session::GetSession()->Parts();
     NXOpen::BasePart* previousDisplay = parts->Display();

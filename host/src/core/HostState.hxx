@@ -4,12 +4,15 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "NXOpen/Part.hxx"
+#include "core/HostAllocations.hxx"
 #include "nxhost/Faults.hxx"
 #include "nxhost/HostEvents.hxx"
 #include "nxhost/ScriptedUser.hxx"
+#include "uf/uf.h"
 
 namespace nxhost {
 
@@ -40,9 +43,23 @@ struct HostState {
     std::map<unsigned int, UndoMarkRecord> undoMarks;
 
     std::string translation;  // storage behind UF_translate_variable's answer
+
+    int applicationModule = UF_APP_MODELING;
+    HostAllocations allocations;
+
+    // What an area of the stand-in keeps per session (see areaState).
+    std::map<std::type_index, std::shared_ptr<void>> areas;
 };
 
 HostState& state();
 void replaceState();
+
+// The per-session state of one area, made on first use and dropped with the session.
+template <typename T>
+T& areaState() {
+    std::shared_ptr<void>& slot = state().areas[std::type_index(typeid(T))];
+    if (!slot) slot = std::make_shared<T>();
+    return *static_cast<T*>(slot.get());
+}
 
 }  // namespace nxhost

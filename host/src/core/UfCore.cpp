@@ -34,4 +34,11 @@ int UF_translate_variable(const char* variable, char** translation) {
     *translation = host.translation.data();
     return 0;
 }
+
+int UF_ask_application_module(int* module_id) {
+    if (module_id == nullptr) return UF_err_bad_parameter_number_1;
+    if (int status = nxhost::takeFault("UF_ask_application_module")) return status;
+    *module_id = nxhost::state().applicationModule;
+    return 0;
+}
 }

@@ -1,0 +1,18 @@
+// Object queries of the procedural interface.
+#pragma once
+
+#include "uf/uf_defs.h"
+
+// A name the host gives back fits a buffer of UF_OBJ_NAME_BUFSIZE bytes: at most UF_OBJ_NAME_LEN
+// bytes of text and the terminating zero.
+#define UF_OBJ_NAME_LEN 128
+#define UF_OBJ_NAME_BUFSIZE (UF_OBJ_NAME_LEN + 1)
+
+#define UF_OBJ_err_no_name 1201        // the object has no name
+#define UF_OBJ_err_name_too_long 1202  // the name does not fit UF_OBJ_NAME_BUFSIZE bytes
+
+extern "C" {
+// Copies the object's name into name (UF_OBJ_NAME_BUFSIZE bytes). Returns UF_err_bad_tag for a
+// dead tag and leaves name untouched on every error.
+int UF_OBJ_ask_name(tag_t object_id, char name[UF_OBJ_NAME_BUFSIZE]);
+}

@@ -1,0 +1,44 @@
+// Memory the host hands to a caller (the lists and texts of UF calls), counted so a test can see
+// that every block goes back through UF_free or UF_free_string_array exactly once.
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "uf/uf_defs.h"
+
+namespace nxhost {
+
+class HostAllocations {
+public:
+    HostAllocations() = default;
+    HostAllocations(const HostAllocations&) = delete;
+    HostAllocations& operator=(const HostAllocations&) = delete;
+    // Blocks the caller never gave back are released with the session.
+    ~HostAllocations();
+
+    // Null for an empty list: the host hands out no block for nothing.
+    tag_t* tagList(const std::vector<tag_t>& tags);
+    char* text(const std::string& value);
+    char** textList(const std::vector<std::string>& values);
+
+    // Both record a host error, and free nothing more, for a block the host did not hand out or
+    // that is already free.
+    void free(void* block);
+    void freeTextList(int count, char** list);
+
+    std::size_t outstanding() const { return blocks_.size(); }
+
+private:
+    struct Block {
+        std::vector<char*> texts;  // for a text list: the texts handed out with it
+        bool textList = false;
+    };
+    void* allocate(std::size_t bytes, Block block);
+
+    std::map<void*, Block> blocks_;
+};
+
+}  // namespace nxhost
