@@ -44,7 +44,7 @@ namespace {
 const std::map<std::string, std::size_t>& verbArity() {
     static const std::map<std::string, std::size_t> arity = {
         {"set", 2}, {"select", 1}, {"press", 1}, {"tab", 2}, {"tree", 2}, {"apply", 0}, {"ok", 0},
-        {"cancel", 0}, {"close", 0}, {"answer", 1}, {"pick", 1}, {"show", 1},
+        {"cancel", 0}, {"close", 0}, {"answer", 1}, {"pick", 1}, {"show", 1}, {"navigator", 1},
     };
     return arity;
 }

@@ -1,0 +1,40 @@
+// The CAM session: started once by UF_CAM_init_session, it stays started for the host session.
+#include "cam/CamSession.hxx"
+
+#include "NXOpen/Session.hxx"
+#include "cam/CamSetupSection.hxx"
+#include "core/HostState.hxx"
+#include "nxhost/CamSession.hxx"
+#include "uf/uf.h"
+#include "uf/uf_cam.h"
+
+namespace nxhost {
+
+CamSessionState& camSession() { return areaState<CamSessionState>(); }
+
+NXOpen::CAM::CAMSetup* workPartSetup() {
+    NXOpen::Part* work = NXOpen::Session::GetSession()->Parts()->Work();
+    if (work == nullptr) return nullptr;
+    return work->Contents().section<CamSetupSection>().setup();
+}
+
+bool camSessionStarted() { return camSession().started; }
+void setCamSessionStarted(bool started) { camSession().started = started; }
+
+}  // namespace nxhost
+
+extern "C" {
+
+int UF_CAM_is_session_initialized(logical* initialized) {
+    if (initialized == nullptr) return UF_err_bad_parameter_number_1;
+    if (int status = nxhost::takeFault("UF_CAM_is_session_initialized")) return status;
+    *initialized = nxhost::camSession().started ? TRUE : FALSE;
+    return 0;
+}
+
+int UF_CAM_init_session(void) {
+    if (int status = nxhost::takeFault("UF_CAM_init_session")) return status;
+    nxhost::camSession().started = true;
+    return 0;
+}
+}

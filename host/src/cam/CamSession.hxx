@@ -1,0 +1,26 @@
+// The CAM part of the session state: whether the CAM session is started, and the operation
+// navigator's view and selection.
+#pragma once
+
+#include <vector>
+
+#include "NXOpen/CAM/CAMSetup.hxx"
+#include "uf/uf_ui_ont.h"
+
+namespace nxhost {
+
+struct CamSessionState {
+    bool started = false;
+    UF_UI_ONT_view_t view = UF_UI_ONT_PROGRAM_VIEW;
+    std::vector<tag_t> selected;  // a set: the navigator orders it when asked
+    int refreshes = 0;
+    int expansions = 0;
+};
+
+CamSessionState& camSession();
+
+// The work part's setup, null when there is no work part or it has none (whether or not the CAM
+// session is started).
+NXOpen::CAM::CAMSetup* workPartSetup();
+
+}  // namespace nxhost

@@ -1,0 +1,55 @@
+#include "cam/CamSetupSection.hxx"
+
+#include <functional>
+#include <stdexcept>
+
+#include "NXOpen/BasePart.hxx"
+#include "cam/CamModel.hxx"
+#include "cam/CamSetupFile.hxx"
+
+namespace nxhost {
+
+namespace {
+const bool registered = [] {
+    PartContents::registerSection(CamSetupSection::kSectionName, [](NXOpen::BasePart& part) {
+        return std::make_unique<CamSetupSection>(part);
+    });
+    return true;
+}();
+}  // namespace
+
+NXOpen::CAM::CAMSetup& CamSetupSection::create(std::vector<std::string> templateTypes) {
+    if (setup_) throw std::logic_error("the part " + part_.FullPath().str() + " has a CAM setup already");
+    setup_ = std::make_unique<NXOpen::CAM::CAMSetup>(part_);
+    setup_->Model().setTemplateTypes(std::move(templateTypes));
+    return *setup_;
+}
+
+nlohmann::json CamSetupSection::save() const { return writeCamSetup(setup_->Model()); }
+
+void CamSetupSection::load(const nlohmann::json& data) {
+    auto loaded = std::make_unique<NXOpen::CAM::CAMSetup>(part_);
+    readCamSetup(loaded->Model(), data);
+    setup_ = std::move(loaded);
+}
+
+void CamSetupSection::describe(std::ostream& out) const {
+    const CamModel& model = setup_->Model();
+    out << "  CAM setup\n    template types:";
+    if (model.templateTypes().empty()) out << " (none)";
+    for (const std::string& type : model.templateTypes()) out << " " << type;
+    out << "\n    program order:\n";
+    std::function<void(const NXOpen::CAM::CAMObject&, int)> print = [&](const NXOpen::CAM::CAMObject& object, int depth) {
+        out << std::string(static_cast<std::size_t>(6 + 2 * depth), ' ') << object.Name().str();
+        if (auto* operation = dynamic_cast<const NXOpen::CAM::Operation*>(&object)) {
+            out << " (" << model.operationData(*operation).type << ")\n";
+            return;
+        }
+        out << "\n";
+        for (const NXOpen::CAM::CAMObject* member : model.membersOf(static_cast<const NXOpen::CAM::NCGroup&>(object)))
+            print(*member, depth + 1);
+    };
+    print(model.root(CamView::ViewProgramOrder), 0);
+}
+
+}  // namespace nxhost
