@@ -2,14 +2,35 @@
 
 #include <stdexcept>
 
+#include "uf/uf.h"
+
 namespace nxhost::runner {
+
+namespace {
+int applicationCode(const std::string& name) {
+    if (name == "modeling" || name == "modelling") return UF_APP_MODELING;
+    if (name == "manufacturing") return UF_APP_CAM;
+    std::size_t used = 0;
+    int code = -1;
+    try {
+        code = std::stoi(name, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used == 0 || used != name.size() || code < 0)
+        throw std::invalid_argument("--application takes modeling, manufacturing or an application code, not " + name);
+    return code;
+}
+}  // namespace
 
 const char* usage() {
     return "usage:\n"
            "  nxhost press LIBRARY BUTTON [--part FILE.prt] [--script FILE] [--save] [--json] [--install DIR]\n"
+           "               [--application modeling|manufacturing|CODE]\n"
            "      load the plug-in LIBRARY (a name such as zentrikToolKits, or a path), press BUTTON with\n"
            "      FILE.prt as work and display part, play the user script and print what the user saw;\n"
-           "      --save writes the open parts back afterwards\n"
+           "      --save writes the open parts back afterwards; --application puts the user in that\n"
+           "      application first (modeling when not given)\n"
            "  nxhost new FILE.prt [--inch]\n"
            "      create an empty metric (or inch) part file\n"
            "  nxhost info FILE.prt\n"
@@ -29,6 +50,7 @@ Options parseOptions(const std::vector<std::string>& arguments) {
         if (word == "--part") options.partPath = value();
         else if (word == "--script") options.scriptPath = value();
         else if (word == "--install") options.installDir = value();
+        else if (word == "--application") options.applicationModule = applicationCode(value());
         else if (word == "--save") options.save = true;
         else if (word == "--json") options.json = true;
         else if (word == "--inch") options.units = 2;

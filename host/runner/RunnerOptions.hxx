@@ -17,6 +17,7 @@ struct Options {
     bool save = false;
     bool json = false;
     int units = 1;  // for new: 1 metric, 2 inch
+    std::optional<int> applicationModule;  // for press: the application the user is in (UF_APP_* codes)
 };
 
 // Throws std::invalid_argument with a usage message for a bad command line.

@@ -31,6 +31,7 @@ void setInstallFolder(const Options& options) {
 
 int press(const Options& options) {
     setInstallFolder(options);
+    if (options.applicationModule) nxhost::setApplicationModule(*options.applicationModule);
     NXOpen::PartCollection* parts = NXOpen::Session::GetSession()->Parts();
     if (!options.partPath.empty()) {
         auto* part = dynamic_cast<NXOpen::Part*>(parts->Open(options.partPath));
