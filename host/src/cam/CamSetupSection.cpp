@@ -6,6 +6,7 @@
 #include "NXOpen/BasePart.hxx"
 #include "cam/CamModel.hxx"
 #include "cam/CamSetupFile.hxx"
+#include "nxhost/CamSetup.hxx"
 
 namespace nxhost {
 
@@ -29,6 +30,7 @@ nlohmann::json CamSetupSection::save() const { return writeCamSetup(setup_->Mode
 
 void CamSetupSection::load(const nlohmann::json& data) {
     auto loaded = std::make_unique<NXOpen::CAM::CAMSetup>(part_);
+    loaded->Model().setTemplateTypes(defaultCamTemplateTypes());
     readCamSetup(loaded->Model(), data);
     setup_ = std::move(loaded);
 }
