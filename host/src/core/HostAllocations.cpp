@@ -45,7 +45,22 @@ char** HostAllocations::textList(const std::vector<std::string>& values) {
     std::vector<char*> texts = block.texts;
     auto* list = static_cast<char**>(allocate(values.size() * sizeof(char*), std::move(block)));
     std::memcpy(list, texts.data(), texts.size() * sizeof(char*));
+    for (char* text : texts) blocks_.at(text).list = list;
     return list;
+}
+
+void HostAllocations::unlink(void* block, const Block& info) {
+    if (info.list != nullptr) {
+        auto list = blocks_.find(info.list);
+        if (list != blocks_.end())
+            for (char*& text : list->second.texts)
+                if (text == block) text = nullptr;
+    }
+    for (char* text : info.texts) {
+        if (text == nullptr) continue;
+        auto textBlock = blocks_.find(text);
+        if (textBlock != blocks_.end()) textBlock->second.list = nullptr;
+    }
 }
 
 void HostAllocations::free(void* block) {
@@ -55,6 +70,7 @@ void HostAllocations::free(void* block) {
         hostError("UF_free of memory the host did not hand out, or freed already");
         return;
     }
+    unlink(it->first, it->second);
     std::free(it->first);
     blocks_.erase(it);
 }
@@ -77,11 +93,11 @@ void HostAllocations::freeTextList(int count, char** list) {
     std::free(it->first);
     blocks_.erase(it);
     for (char* text : texts) {
-        auto textBlock = blocks_.find(text);
-        if (textBlock == blocks_.end()) {
+        if (text == nullptr) {
             hostError("UF_free_string_array of a list whose text was freed already");
             continue;
         }
+        auto textBlock = blocks_.find(text);
         std::free(textBlock->first);
         blocks_.erase(textBlock);
     }

@@ -33,10 +33,16 @@ public:
 
 private:
     struct Block {
-        std::vector<char*> texts;  // for a text list: the texts handed out with it
         bool textList = false;
+        // For a text list: the texts handed out with it; null where a text went back on its own.
+        std::vector<char*> texts;
+        // For a text of a list: the list, while it is outstanding.
+        void* list = nullptr;
     };
     void* allocate(std::size_t bytes, Block block);
+    // Forgets the links between a block being freed and its list or texts, so an address the
+    // allocator hands out again is never taken for one of them.
+    void unlink(void* block, const Block& info);
 
     std::map<void*, Block> blocks_;
 };

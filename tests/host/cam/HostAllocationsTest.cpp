@@ -110,6 +110,14 @@ INSTANTIATE_TEST_SUITE_P(
                       UF_free_string_array(list.count, list.types);
                   },
                   0u},
+        WrongFree{"ListWithAFreedTextWhoseMemoryWasHandedOutAgain",
+                  [] {
+                      TypeList old = askTypes();
+                      UF_free(old.types[2]);
+                      askTypes();  // may well get the freed text's memory
+                      UF_free_string_array(old.count, old.types);
+                  },
+                  7u},
         WrongFree{"NodeListAsTexts",
                   [] {
                       int count = 0;
