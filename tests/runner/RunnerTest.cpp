@@ -59,6 +59,22 @@ TEST_F(HostTest, RunnerPressesPreferencesWithAScriptAndShowsWhatTheUserSaw) {
     EXPECT_TRUE(contains(info.output, "units: millimeters")) << info.output;
 }
 
+TEST_F(HostTest, RunnerPrintsACamSetupAndTakesTheApplication) {
+    RunnerRun info = runner("info " ZENTRIK_EXAMPLES_DIR "/cam/mould_cam.prt");
+    EXPECT_EQ(info.exitCode, 0) << info.output;
+    EXPECT_TRUE(contains(info.output, "    program order:\n"
+                                      "      NC_PROGRAM\n"
+                                      "        PROGRAM\n"
+                                      "          CAVITY_MILL (CavityMilling)\n"))
+        << info.output;
+
+    EXPECT_EQ(runner("press zentrikToolKits NO_SUCH_BUTTON --application manufacturing").exitCode, 0);
+    EXPECT_EQ(runner("press zentrikToolKits NO_SUCH_BUTTON --application 16").exitCode, 0);
+    RunnerRun unknown = runner("press zentrikToolKits NO_SUCH_BUTTON --application drafting");
+    EXPECT_EQ(unknown.exitCode, 64);
+    EXPECT_TRUE(contains(unknown.output, "--application takes modeling, manufacturing or an application code")) << unknown.output;
+}
+
 TEST_F(HostTest, RunnerRefusesWhatCannotRun) {
     EXPECT_EQ(runner("press noSuchLibrary X").exitCode, 2);
     EXPECT_EQ(runner("press zentrikToolKits X --part /no/such.prt").exitCode, 1);
