@@ -3,6 +3,7 @@
 #include "NXOpen/Session.hxx"
 #include "nxhost/Faults.hxx"
 #include "nxhost/HostSession.hxx"
+#include "nxhost/OpenBuilders.hxx"
 
 namespace nxhost::testing {
 
@@ -22,6 +23,7 @@ void HostTest::SetUp() {
 void HostTest::TearDown() {
     EXPECT_EQ(ufInitializeDepth(), 0) << "UF_initialize left open\n" << transcript();
     EXPECT_EQ(aliveDialogCount(), 0) << "a dialog was not deleted\n" << transcript();
+    EXPECT_EQ(openBuilderCount(), 0) << "a builder was not destroyed\n" << transcript();
     EXPECT_EQ(outstandingAllocations(), 0u) << "memory the host handed out was not freed\n" << transcript();
     if (!allowScriptErrors_) {
         EXPECT_TRUE(scriptErrors().empty()) << transcript();

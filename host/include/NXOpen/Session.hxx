@@ -6,6 +6,9 @@
 
 namespace NXOpen {
 
+class AttributeManager;
+class UpdateManager;
+
 class Session {
 public:
     typedef unsigned int UndoMarkId;
@@ -16,6 +19,8 @@ public:
 
     PartCollection* Parts();
     NXOpen::ListingWindow* ListingWindow();
+    NXOpen::AttributeManager* AttributeManager();
+    NXOpen::UpdateManager* UpdateManager();
 
     UndoMarkId SetUndoMark(MarkVisibility visibility, const NXString& name);
     void SetUndoMarkName(UndoMarkId mark, const NXString& name);

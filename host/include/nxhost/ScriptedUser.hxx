@@ -9,7 +9,7 @@
 namespace nxhost {
 
 struct UserAction {
-    std::string verb;               // set, select, press, tab, tree, apply, ok, cancel, close, answer, pick, show
+    std::string verb;               // set, select, press, tab, tree, next, back, step, apply, ok, cancel, close, answer, pick, show
     std::vector<std::string> args;  // block id first where the verb names a block
     int line = 0;                   // line of the script file, 0 for actions queued from code
 };
@@ -25,6 +25,11 @@ public:
     ScriptedUser& close();
     ScriptedUser& answer(const std::string& answer);  // yes, no, or a number
     ScriptedUser& pick(const std::string& path);      // "none" cancels the picker
+    // Pages through the dialog's wizard: the next or the previous step, or step N (from 1) or the
+    // step of that id.
+    ScriptedUser& next();
+    ScriptedUser& back();
+    ScriptedUser& step(const std::string& step);
     ScriptedUser& add(UserAction action);
 
     bool empty() const { return queue_.empty(); }

@@ -17,6 +17,9 @@
 #define UF_APP_MODELING 1       // modelling, the application a session starts in
 #define UF_APP_CAM 16           // manufacturing
 
+// A failure text of UF_get_fail_message fits a buffer of this many bytes, terminating zero included.
+#define UF_FAIL_MESSAGE_BUFSIZE 133
+
 extern "C" {
 
 // Opens the procedural interface for the caller; calls nest, each must be matched by UF_terminate.
@@ -30,9 +33,14 @@ int UF_translate_variable(const char* variable, char** translation);
 // The application the user is in (UF_APP_* codes).
 int UF_ask_application_module(int* module_id);
 
-// Memory the host handed out (lists and texts of UF calls) goes back through these, exactly once:
-// UF_free for one block, UF_free_string_array for a list of texts and every text in it. Freeing
-// anything else, or twice, is refused and recorded as a host error.
+// The host's text for a failure code (a call's return code, a load or naming status), cut at a
+// character boundary to fit UF_FAIL_MESSAGE_BUFSIZE bytes. Returns 0; for a code the host does not
+// know it still writes a text that says so and returns 1.
+int UF_get_fail_message(int fail_code, char message[UF_FAIL_MESSAGE_BUFSIZE]);
+
+// Memory the host hands out (lists of codes and texts of UF calls) goes back through these, exactly
+// once: UF_free for one block, UF_free_string_array for a list of texts and every text in it.
+// Freeing anything else, or twice, is refused and recorded as a host error. Null does nothing.
 void UF_free(void* data);
 void UF_free_string_array(int n_strings, char** string_array);
 }

@@ -31,6 +31,13 @@ tag_t* HostAllocations::tagList(const std::vector<tag_t>& tags) {
     return list;
 }
 
+int* HostAllocations::integerList(const std::vector<int>& values) {
+    if (values.empty()) return nullptr;
+    auto* list = static_cast<int*>(allocate(values.size() * sizeof(int), {}));
+    std::memcpy(list, values.data(), values.size() * sizeof(int));
+    return list;
+}
+
 char* HostAllocations::text(const std::string& value) {
     auto* copy = static_cast<char*>(allocate(value.size() + 1, {}));
     std::memcpy(copy, value.c_str(), value.size() + 1);

@@ -21,6 +21,7 @@ public:
 
     // Null for an empty list: the host hands out no block for nothing.
     tag_t* tagList(const std::vector<tag_t>& tags);
+    int* integerList(const std::vector<int>& values);
     char* text(const std::string& value);
     char** textList(const std::vector<std::string>& values);
 

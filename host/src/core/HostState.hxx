@@ -49,6 +49,8 @@ struct HostState {
 
     // What an area of the stand-in keeps per session (see areaState).
     std::map<std::type_index, std::shared_ptr<void>> areas;
+
+    int openBuilders = 0;  // builders created and not yet destroyed
 };
 
 HostState& state();

@@ -24,6 +24,9 @@ ScriptedUser& ScriptedUser::cancel() { return add({"cancel", {}}); }
 ScriptedUser& ScriptedUser::close() { return add({"close", {}}); }
 ScriptedUser& ScriptedUser::answer(const std::string& answer) { return add({"answer", {answer}}); }
 ScriptedUser& ScriptedUser::pick(const std::string& path) { return add({"pick", {path}}); }
+ScriptedUser& ScriptedUser::next() { return add({"next", {}}); }
+ScriptedUser& ScriptedUser::back() { return add({"back", {}}); }
+ScriptedUser& ScriptedUser::step(const std::string& step) { return add({"step", {step}}); }
 
 ScriptedUser& ScriptedUser::add(UserAction action) {
     queue_.push_back(std::move(action));
@@ -45,6 +48,7 @@ const std::map<std::string, std::size_t>& verbArity() {
     static const std::map<std::string, std::size_t> arity = {
         {"set", 2}, {"select", 1}, {"press", 1}, {"tab", 2}, {"tree", 2}, {"apply", 0}, {"ok", 0},
         {"cancel", 0}, {"close", 0}, {"answer", 1}, {"pick", 1}, {"show", 1}, {"navigator", 1},
+        {"next", 0}, {"back", 0}, {"step", 1},
     };
     return arity;
 }

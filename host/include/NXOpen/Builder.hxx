@@ -1,0 +1,22 @@
+// Root of the host's builders: made by a manager, set up, committed, then destroyed by the caller.
+// The host counts builders that are not destroyed (nxhost::openBuilderCount).
+#pragma once
+
+#include "NXOpen/NXObject.hxx"
+
+namespace NXOpen {
+
+class Builder : public TaggedObject {
+public:
+    // Applies the builder's settings; returns the object made, null when the builder makes none.
+    // Throws NXException when the settings are incomplete or refused.
+    virtual NXObject* Commit() = 0;
+    // Deletes the builder; the pointer dies.
+    void Destroy();
+
+protected:
+    Builder();
+    ~Builder() override;
+};
+
+}  // namespace NXOpen
