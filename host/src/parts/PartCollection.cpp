@@ -5,6 +5,7 @@
 #include "NXOpen/NXException.hxx"
 #include "core/HostState.hxx"
 #include "parts/PartFile.hxx"
+#include "parts/PartLoading.hxx"
 
 namespace NXOpen {
 
@@ -20,25 +21,39 @@ void PartCollection::SetDisplay(Part* part) {
 }
 
 BasePart* PartCollection::FindObject(const NXString& fullPath) const {
+    const std::string path = nxhost::normalPartPath(fullPath.str());
     for (const auto& part : nxhost::state().parts)
-        if (part->fullPath_ == fullPath.str()) return part.get();
+        if (part->fullPath_ == path) return part.get();
     return nullptr;
 }
 
-BasePart* PartCollection::Open(const NXString& fullPath) {
+BasePart* PartCollection::Open(const NXString& fullPath) { return Open(fullPath, nullptr); }
+
+BasePart* PartCollection::Open(const NXString& fullPath, PartLoadStatus** loadStatus) {
     nxhost::faultPoint("PartCollection::Open");
-    if (BasePart* open = FindObject(fullPath)) return open;
-    std::unique_ptr<Part> part = nxhost::readPartFile(fullPath.str());
-    Part* raw = part.get();
-    nxhost::state().parts.push_back(std::move(part));
-    nxhost::recordEvent({nxhost::EventKind::PartOpened, "", fullPath.str(), 0});
-    return raw;
+    if (loadStatus) *loadStatus = nullptr;
+    nxhost::PartLoad load;
+    BasePart& part = load.open(fullPath.str());
+    if (loadStatus) *loadStatus = load.makeStatus();
+    return &part;
+}
+
+BasePart* PartCollection::OpenDisplay(const NXString& fullPath, PartLoadStatus** loadStatus) {
+    nxhost::faultPoint("PartCollection::OpenDisplay");
+    if (loadStatus) *loadStatus = nullptr;
+    nxhost::PartLoad load;
+    BasePart& part = load.open(fullPath.str());
+    auto* displayable = dynamic_cast<Part*>(&part);
+    if (displayable == nullptr) throw NXException(1024, "The part " + part.fullPath_ + " cannot be displayed");
+    SetDisplay(displayable);
+    if (loadStatus) *loadStatus = load.makeStatus();
+    return &part;
 }
 
 Part* PartCollection::NewDisplay(const NXString& fullPath, BasePart::Units units) {
     nxhost::faultPoint("PartCollection::NewDisplay");
     if (FindObject(fullPath)) throw NXException(1021, "A part named " + fullPath.str() + " is already open");
-    auto part = std::make_unique<Part>(fullPath.str(), units);
+    auto part = std::make_unique<Part>(nxhost::normalPartPath(fullPath.str()), units);
     part->MarkModified();
     Part* raw = part.get();
     nxhost::state().parts.push_back(std::move(part));

@@ -1,5 +1,6 @@
 #include "parts/PartFile.hxx"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -8,25 +9,51 @@
 
 #include "NXOpen/NXException.hxx"
 #include "parts/PartContents.hxx"
+#include "uf/uf_part.h"
 
 namespace nxhost {
 
 namespace {
 constexpr const char* kFormat = "nxhost-part";
-constexpr int kPartFileError = 1020;
+constexpr int kPartFileError = UF_PART_err_bad_file;
 
 const char* unitsName(NXOpen::BasePart::Units units) {
     return units == NXOpen::BasePart::UnitsInches ? "inches" : "millimeters";
 }
 
-[[noreturn]] void refuse(const std::string& path, const std::string& why) {
-    throw NXOpen::NXException(kPartFileError, "Cannot open part " + path + ": " + why);
+[[noreturn]] void refuse(const std::string& path, const std::string& why, int code = kPartFileError) {
+    throw NXOpen::NXException(code, "Cannot open part " + path + ": " + why);
 }
+
+bool exists(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0;
+}
+
+// The file a writePartFile call is writing, for sections that store paths relative to it.
+std::string& savingPath() {
+    static std::string path;
+    return path;
+}
+
+class SavingPathScope {
+public:
+    explicit SavingPathScope(const std::string& path) : previous_(savingPath()) { savingPath() = path; }
+    ~SavingPathScope() { savingPath() = previous_; }
+    SavingPathScope(const SavingPathScope&) = delete;
+    SavingPathScope& operator=(const SavingPathScope&) = delete;
+
+private:
+    std::string previous_;
+};
 }  // namespace
+
+const std::string& savingPartFilePath() { return savingPath(); }
 
 std::unique_ptr<NXOpen::Part> readPartFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) refuse(path, "file not found or not readable");
+    if (!exists(path)) refuse(path, "file not found", UF_PART_err_file_not_found);
+    if (!in) refuse(path, "the file is not readable");
     std::ostringstream text;
     text << in.rdbuf();
     nlohmann::json doc;
@@ -56,7 +83,10 @@ void writePartFile(NXOpen::BasePart& part, const std::string& path) {
     doc["format"] = kFormat;
     doc["version"] = kPartFileVersion;
     doc["units"] = unitsName(part.PartUnits());
-    doc["sections"] = part.Contents().save();
+    {
+        SavingPathScope saving(path);
+        doc["sections"] = part.Contents().save();
+    }
 
     const std::string temporary = path + ".saving";
     {
