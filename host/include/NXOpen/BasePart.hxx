@@ -10,6 +10,10 @@ class PartContents;
 
 namespace NXOpen {
 
+namespace Assemblies {
+class ComponentAssembly;
+}
+
 class BasePart : public NXObject {
 public:
     // Values equal the procedural interface's units codes.
@@ -26,6 +30,9 @@ public:
     // Writes the part to its file; throws NXException when the file cannot be written.
     void Save();
     void SaveAs(const NXString& newFullPath);
+
+    // The part's components (an empty assembly until a component is added).
+    Assemblies::ComponentAssembly* ComponentAssembly();
 
     // Host-side contents, reached by the stand-in's own areas.
     nxhost::PartContents& Contents() { return *contents_; }
