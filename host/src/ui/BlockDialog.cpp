@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include "NXOpen/NXException.hxx"
 #include "NXOpen/UI.hxx"
@@ -27,11 +28,39 @@ const DialogAction* findDialogAction(const std::string& verb) {
     return it == dialogActions().end() ? nullptr : &it->second;
 }
 
+namespace {
+// The composite blocks from the top down to the one that holds target; false when none does.
+bool holdersOf(NXOpen::BlockStyler::CompositeBlock& from, const NXOpen::BlockStyler::UIBlock& target,
+               std::vector<NXOpen::BlockStyler::CompositeBlock*>& holders) {
+    holders.push_back(&from);
+    for (NXOpen::BlockStyler::UIBlock* member : from.GetBlocks()) {
+        if (member == &target) return true;
+        if (auto* composite = dynamic_cast<NXOpen::BlockStyler::CompositeBlock*>(member))
+            if (holdersOf(*composite, target, holders)) return true;
+    }
+    holders.pop_back();
+    return false;
+}
+}  // namespace
+
 NXOpen::BlockStyler::UIBlock& userReachableBlock(NXOpen::BlockStyler::BlockDialog& dialog, const std::string& id) {
     NXOpen::BlockStyler::UIBlock* block = dialog.TopBlock()->FindBlock(id);
     if (!block) throw std::runtime_error("the dialog has no block " + id);
     if (!block->Show()) throw std::runtime_error("block " + id + " is hidden");
     if (!block->Enable()) throw std::runtime_error("block " + id + " is disabled");
+    // A block is out of reach while a block that holds it is hidden, disabled or shows another page.
+    std::vector<NXOpen::BlockStyler::CompositeBlock*> holders;
+    holdersOf(*dialog.TopBlock(), *block, holders);
+    for (std::size_t i = 1; i < holders.size(); ++i) {
+        const std::string holder = holders[i]->Name().str();
+        if (!holders[i]->Show()) throw std::runtime_error("block " + id + " lies in the hidden block " + holder);
+        if (!holders[i]->Enable()) throw std::runtime_error("block " + id + " lies in the disabled block " + holder);
+    }
+    for (std::size_t i = 0; i < holders.size(); ++i) {
+        const NXOpen::BlockStyler::UIBlock& member = i + 1 < holders.size() ? *holders[i + 1] : *block;
+        if (!holders[i]->ShowsMember(member))
+            throw std::runtime_error("block " + id + " is not on the page " + holders[i]->Name().str() + " shows");
+    }
     return *block;
 }
 

@@ -49,6 +49,8 @@ std::vector<UIBlock*> CompositeBlock::GetBlocks() const {
 
 void CompositeBlock::AddMember(std::unique_ptr<UIBlock> member) { members_.push_back(std::move(member)); }
 
+bool CompositeBlock::ShowsMember(const UIBlock&) const { return true; }
+
 NXString StringBlock::Value() const { return NXString(State().get<std::string>("Value")); }
 void StringBlock::SetValue(const NXString& value) { State().set("Value", value.str()); }
 std::vector<NXString> StringBlock::GetListItems() const {
