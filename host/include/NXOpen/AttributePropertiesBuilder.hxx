@@ -14,9 +14,9 @@ class AttributePropertiesBuilder : public Builder {
 public:
     // Data type codes as the host numbers them. The stand-in keeps number and string attributes;
     // a new builder writes a string.
-    enum DataTypeOptions { DataTypeOptionsNumber = 3, DataTypeOptionsString = 4 };
+    enum DataTypeOptions : int { DataTypeOptionsNumber = 3, DataTypeOptionsString = 4 };
     // Both set the attribute on Commit, replacing one of the same title on the object.
-    enum OperationType { OperationTypeNone = -1, OperationTypeCreate = 0 };
+    enum OperationType : int { OperationTypeNone = -1, OperationTypeCreate = 0 };
 
     void SetCategory(const NXString& category) { category_ = category.str(); }
     void SetTitle(const NXString& title) { title_ = title.str(); }
