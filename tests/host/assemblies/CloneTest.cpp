@@ -1,5 +1,6 @@
 // Assembly cloning: the name rule, naming failures, the load status of the template, and copies
 // whose components name the copies.
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 

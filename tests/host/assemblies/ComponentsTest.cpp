@@ -163,7 +163,10 @@ TEST_F(ComponentsTest, AddComponentPlacesThePartAndNamesAPartOutsideTheFolderByI
     EXPECT_EQ(top->ComponentAssembly()->RootComponent(), nullptr) << "a part without components has no root component";
 
     Matrix3x3 turned;  // a quarter turn about Z: X becomes Y
-    turned.Xx = 0.0, turned.Xy = 1.0, turned.Yx = -1.0, turned.Yy = 0.0;
+    turned.Xx = 0.0;
+    turned.Xy = 1.0;
+    turned.Yx = -1.0;
+    turned.Yy = 0.0;
     PartLoadStatus* status = nullptr;
     Component* model = top->ComponentAssembly()->AddComponent(folder("elsewhere/model.prt"), "None", "model",
                                                               Point3d(10.0, 0.0, 0.0), turned, -1, &status, true);
