@@ -87,7 +87,7 @@ protected:
 
     std::string writeMouldTemplate() {
         return writeTestAssembly(templates(), "zentrikAss.prt",
-                                 {{"cavity_zentrik.prt", {}}, {"core_zentrik.prt", {{"insert.prt", {}}}}, {"plate.prt", {}}});
+                                 {{"cavity_zentrik.prt", {}}, {"core_zentrik.prt", {{"inserts/insert.prt", {}}}}, {"plate.prt", {}}});
     }
 
     // The whole clone as a command runs it; the failures of both reports, freed.
@@ -193,7 +193,9 @@ TEST_F(CloneTest, CopiesGoIntoTheFolderUnderTheRuleAndNameEachOther) {
                                                              "P100_plate.prt", "P100_zentrikAss.prt"}));
     EXPECT_EQ(componentFiles(inProject("P100_zentrikAss.prt")),
               (std::vector<std::string>{"P100_cavity.prt", "P100_core.prt", "P100_plate.prt"}));
-    EXPECT_EQ(componentFiles(inProject("P100_core.prt")), (std::vector<std::string>{"P100_insert.prt"}));
+    EXPECT_EQ(componentFiles(templates() + "/core_zentrik.prt"), (std::vector<std::string>{"inserts/insert.prt"}));
+    EXPECT_EQ(componentFiles(inProject("P100_core.prt")), (std::vector<std::string>{"P100_insert.prt"}))
+        << "all copies lie in the one folder";
     EXPECT_EQ(readFile(top), templateTop) << "the template is not touched";
     EXPECT_TRUE(Session::GetSession()->Parts()->ToArray().empty()) << "terminate closes the parts the clone loaded";
 
@@ -221,7 +223,7 @@ TEST_F(CloneTest, NamingFailuresAreReportedTwiceAndNothingIsWritten) {
     const std::string top = writeMouldTemplate();
     const std::string cavity = templates() + "/cavity_zentrik.prt";
     const std::string core = templates() + "/core_zentrik.prt";
-    const std::string insert = templates() + "/insert.prt";
+    const std::string insert = templates() + "/inserts/insert.prt";
     const std::string plate = templates() + "/plate.prt";
     const std::string longString(260, 'x');
 
@@ -273,11 +275,11 @@ TEST_F(CloneTest, TwoPartsThatGetTheSameNameAreADuplicate) {
 
 TEST_F(CloneTest, TheLoadStatusListsTemplatePartsThatAreMissingAndNothingIsCloned) {
     const std::string top = writeMouldTemplate();
-    fs::remove(templates() + "/insert.prt");
+    fs::remove(templates() + "/inserts/insert.prt");
     const Outcome outcome = clone(top, UF_CLONE_prepend_string, "P100_");
     EXPECT_EQ(outcome.added, 0);
     ASSERT_EQ(outcome.loadFailures.size(), 1u);
-    EXPECT_EQ(outcome.loadFailures[0].file, templates() + "/insert.prt");
+    EXPECT_EQ(outcome.loadFailures[0].file, templates() + "/inserts/insert.prt");
     EXPECT_EQ(outcome.loadFailures[0].status, UF_PART_err_file_not_found);
     EXPECT_EQ(outcome.performed, UF_CLONE_err_parts_not_loaded);
     EXPECT_TRUE(outcome.afterPerform.empty());
