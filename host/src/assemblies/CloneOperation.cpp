@@ -93,8 +93,8 @@ int CloneOperation::addAssembly(const std::string& path, UF_PART_load_status_t& 
     }
     status.failed = names.empty() ? FALSE : TRUE;
     status.n_parts = static_cast<int>(names.size());
-    status.file_names = state().allocations.texts(names);
-    status.statuses = state().allocations.integers(codes);
+    status.file_names = state().allocations.textList(names);
+    status.statuses = state().allocations.integerList(codes);
     return result;
 }
 

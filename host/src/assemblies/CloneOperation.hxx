@@ -48,8 +48,7 @@ private:
 };
 
 // The session's clone operation, while one is open.
-struct CloneSession : AreaState {
-    static constexpr const char* kAreaName = "clone";
+struct CloneSession {
     std::optional<CloneOperation> operation;
 };
 

@@ -20,9 +20,9 @@ void report(const std::vector<CloneNamingFailure>& failures, UF_CLONE_naming_fai
         outputs.push_back(failure.output);
     }
     record->n_failures = static_cast<int>(failures.size());
-    record->statuses = state().allocations.integers(statuses);
-    record->input_names = state().allocations.texts(inputs);
-    record->output_names = state().allocations.texts(outputs);
+    record->statuses = state().allocations.integerList(statuses);
+    record->input_names = state().allocations.textList(inputs);
+    record->output_names = state().allocations.textList(outputs);
 }
 }  // namespace
 

@@ -13,7 +13,6 @@
 #include "NXOpen/Session.hxx"
 #include "assemblies/CloneNaming.hxx"
 #include "nxhost/Faults.hxx"
-#include "nxhost/HostAllocations.hxx"
 #include "uf/uf.h"
 #include "uf/uf_clone.h"
 
@@ -262,6 +261,28 @@ TEST_F(CloneTest, NamingFailuresAreReportedTwiceAndNothingIsWritten) {
         EXPECT_EQ(filesIn(project()), expected) << c.why;
         for (const std::string& name : c.existing) EXPECT_EQ(readFile(inProject(name)), "kept") << c.why;
     }
+}
+
+TEST_F(CloneTest, ReportedListsAreHostMemoryUntilTheCallerFreesThem) {
+    const std::string top = writeMouldTemplate();
+    fs::remove(templates() + "/plate.prt");
+    ASSERT_EQ(UF_CLONE_initialise(UF_CLONE_clone_operation), 0);
+    UF_PART_load_status_t status;
+    ASSERT_EQ(UF_CLONE_add_assembly(top.c_str(), &status), 0);
+    EXPECT_EQ(nxhost::outstandingAllocations(), 3u) << "the codes, the names list and its one name";
+    takeLoadFailures(status);
+    EXPECT_EQ(nxhost::outstandingAllocations(), 0u);
+
+    ASSERT_EQ(UF_CLONE_set_def_directory(project().c_str()), 0);
+    UF_CLONE_name_rule_def_t rule{UF_CLONE_prepend_string, "_zentrik", "P1/"};
+    UF_CLONE_naming_failures_t failures;
+    UF_CLONE_init_naming_failures(&failures);
+    ASSERT_EQ(UF_CLONE_set_name_rule(&rule, &failures), 0);
+    ASSERT_EQ(failures.n_failures, 5);
+    EXPECT_EQ(nxhost::outstandingAllocations(), 1u + 6u + 6u);
+    takeFailures(failures);
+    EXPECT_EQ(nxhost::outstandingAllocations(), 0u);
+    EXPECT_EQ(UF_CLONE_terminate(), 0);
 }
 
 TEST_F(CloneTest, TwoPartsThatGetTheSameNameAreADuplicate) {
