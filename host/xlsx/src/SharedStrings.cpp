@@ -1,0 +1,128 @@
+#include "SharedStrings.hxx"
+
+#include <cstdio>
+
+#include "Xml.hxx"
+
+namespace xlsx {
+
+namespace {
+
+bool isHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
+
+// "_x0041_" at position i.
+bool isEscapeAt(const std::string& text, std::size_t i) {
+    if (i + 7 > text.size() || text[i] != '_' || text[i + 1] != 'x' || text[i + 6] != '_') return false;
+    for (std::size_t k = i + 2; k < i + 6; ++k)
+        if (!isHexDigit(text[k])) return false;
+    return true;
+}
+
+std::string escapeOf(unsigned code) {
+    char buffer[8];
+    std::snprintf(buffer, sizeof buffer, "_x%04X_", code & 0xFFFFu);
+    return buffer;
+}
+
+void appendUtf8(std::string& out, unsigned code) {
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
+bool isBlank(const std::string& text) {
+    if (text.empty()) return false;
+    for (char c : text)
+        if (c != ' ' && c != '\t' && c != '\n' && c != '\r') return false;
+    return true;
+}
+
+std::string textOfItem(const TiXmlElement& item) {
+    std::string text;
+    for (const TiXmlElement* e = item.FirstChildElement(); e != nullptr; e = e->NextSiblingElement()) {
+        const std::string name = xml::localName(e->ValueStr());
+        if (name == "t") {
+            text += xml::text(*e);
+        } else if (name == "r") {
+            if (const TiXmlElement* t = xml::child(*e, "t")) text += xml::text(*t);
+        }
+    }
+    return unescapeCellText(text);
+}
+
+}  // namespace
+
+std::string escapeCellText(const std::string& text) {
+    const bool blank = isBlank(text);
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (blank || (c < 0x20 && c != '\t' && c != '\n' && c != '\r')) {
+            out += escapeOf(c);
+        } else if (isEscapeAt(text, i)) {
+            out += escapeOf('_');  // a literal "_x0041_" must not read back as "A"
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
+std::string unescapeCellText(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        if (isEscapeAt(text, i)) {
+            appendUtf8(out, static_cast<unsigned>(std::stoul(text.substr(i + 2, 4), nullptr, 16)));
+            i += 7;
+        } else {
+            out += text[i++];
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> readSharedStrings(const std::string& bytes, const std::string& partName) {
+    const TiXmlDocument document = xml::parse(bytes, partName);
+    std::vector<std::string> texts;
+    for (const TiXmlElement* item : xml::children(*document.RootElement(), "si")) texts.push_back(textOfItem(*item));
+    return texts;
+}
+
+int SharedStringTable::indexOf(const std::string& text) {
+    ++references_;
+    const auto found = indexes_.find(text);
+    if (found != indexes_.end()) return found->second;
+    const int index = static_cast<int>(texts_.size());
+    texts_.push_back(text);
+    indexes_.emplace(text, index);
+    return index;
+}
+
+std::string SharedStringTable::toXml() const {
+    TiXmlElement root("sst");
+    root.SetAttribute("xmlns", "http://schemas.openxmlformats.org/spreadsheetml/2006/main");
+    root.SetAttribute("count", references_);
+    root.SetAttribute("uniqueCount", static_cast<int>(texts_.size()));
+    for (const std::string& text : texts_) {
+        TiXmlElement item("si");
+        TiXmlElement t("t");
+        const std::string escaped = escapeCellText(text);
+        if (!escaped.empty() && (escaped.front() == ' ' || escaped.back() == ' ' || escaped.find('\n') != std::string::npos ||
+                                 escaped.find('\t') != std::string::npos))
+            t.SetAttribute("xml:space", "preserve");
+        t.InsertEndChild(TiXmlText(escaped));
+        item.InsertEndChild(t);
+        root.InsertEndChild(item);
+    }
+    return xml::write(root);
+}
+
+}  // namespace xlsx
+

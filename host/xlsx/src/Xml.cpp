@@ -1,0 +1,174 @@
+#include "Xml.hxx"
+
+#include <algorithm>
+
+#include "xlsx/Error.hxx"
+
+namespace xlsx::xml {
+
+namespace {
+
+// TinyXML's white-space setting is one switch for the whole process; the plug-ins' own XML readers
+// rely on its default, so it is changed only for the duration of one parse.
+class KeepWhiteSpace {
+public:
+    KeepWhiteSpace() : previous_(TiXmlBase::IsWhiteSpaceCondensed()) { TiXmlBase::SetCondenseWhiteSpace(false); }
+    ~KeepWhiteSpace() { TiXmlBase::SetCondenseWhiteSpace(previous_); }
+    KeepWhiteSpace(const KeepWhiteSpace&) = delete;
+    KeepWhiteSpace& operator=(const KeepWhiteSpace&) = delete;
+
+private:
+    bool previous_;
+};
+
+void appendEscaped(std::string& out, const std::string& value, bool inAttribute) {
+    for (char c : value) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += inAttribute ? "&quot;" : "\""; break;
+            case '\r': out += "&#xD;"; break;
+            case '\n': out += inAttribute ? "&#xA;" : "\n"; break;
+            case '\t': out += inAttribute ? "&#x9;" : "\t"; break;
+            default:
+                // Other control characters cannot appear in XML 1.0 at all; cell texts escape them
+                // before they get here, so only carried content could hold one.
+                if (static_cast<unsigned char>(c) >= 0x20) out += c;
+                break;
+        }
+    }
+}
+
+void writeNode(std::string& out, const TiXmlNode& node) {
+    if (const TiXmlElement* element = node.ToElement()) {
+        out += '<';
+        out += element->Value();
+        for (const TiXmlAttribute* a = element->FirstAttribute(); a != nullptr; a = a->Next()) {
+            out += ' ';
+            out += a->Name();
+            out += "=\"";
+            appendEscaped(out, a->ValueStr(), true);
+            out += '"';
+        }
+        if (element->FirstChild() == nullptr) {
+            out += "/>";
+            return;
+        }
+        out += '>';
+        for (const TiXmlNode* c = element->FirstChild(); c != nullptr; c = c->NextSibling()) writeNode(out, *c);
+        out += "</";
+        out += element->Value();
+        out += '>';
+    } else if (const TiXmlText* text = node.ToText()) {
+        appendEscaped(out, text->ValueStr(), false);
+    } else if (const TiXmlComment* comment = node.ToComment()) {
+        out += "<!--";
+        out += comment->Value();
+        out += "-->";
+    }
+    // Declarations are written once at the top; anything else TinyXML could not classify is dropped.
+}
+
+}  // namespace
+
+TiXmlDocument parse(const std::string& bytes, const std::string& partName) {
+    TiXmlDocument document;
+    {
+        KeepWhiteSpace keep;
+        document.Parse(bytes.c_str(), nullptr, TIXML_ENCODING_UTF8);
+    }
+    if (document.Error() || document.RootElement() == nullptr)
+        throw Error("the part " + partName + " is not well-formed XML" +
+                    (document.Error() ? std::string(": ") + document.ErrorDesc() : std::string()));
+    return document;
+}
+
+std::string write(const TiXmlElement& root) {
+    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
+    writeNode(out, root);
+    return out;
+}
+
+std::string writeElement(const TiXmlElement& element) {
+    std::string out;
+    writeNode(out, element);
+    return out;
+}
+
+std::string localName(const std::string& name) {
+    const std::size_t colon = name.find(':');
+    return colon == std::string::npos ? name : name.substr(colon + 1);
+}
+
+std::string prefixOf(const std::string& name) {
+    const std::size_t colon = name.find(':');
+    return colon == std::string::npos ? std::string() : name.substr(0, colon + 1);
+}
+
+TiXmlElement* child(TiXmlNode& parent, const std::string& local) {
+    for (TiXmlElement* e = parent.FirstChildElement(); e != nullptr; e = e->NextSiblingElement())
+        if (localName(e->ValueStr()) == local) return e;
+    return nullptr;
+}
+
+const TiXmlElement* child(const TiXmlNode& parent, const std::string& local) {
+    for (const TiXmlElement* e = parent.FirstChildElement(); e != nullptr; e = e->NextSiblingElement())
+        if (localName(e->ValueStr()) == local) return e;
+    return nullptr;
+}
+
+std::vector<TiXmlElement*> children(TiXmlNode& parent, const std::string& local) {
+    std::vector<TiXmlElement*> found;
+    for (TiXmlElement* e = parent.FirstChildElement(); e != nullptr; e = e->NextSiblingElement())
+        if (localName(e->ValueStr()) == local) found.push_back(e);
+    return found;
+}
+
+std::vector<const TiXmlElement*> children(const TiXmlNode& parent, const std::string& local) {
+    std::vector<const TiXmlElement*> found;
+    for (const TiXmlElement* e = parent.FirstChildElement(); e != nullptr; e = e->NextSiblingElement())
+        if (localName(e->ValueStr()) == local) found.push_back(e);
+    return found;
+}
+
+void removeChildren(TiXmlNode& parent, const std::string& local) {
+    for (TiXmlElement* e : children(parent, local)) parent.RemoveChild(e);
+}
+
+std::string attribute(const TiXmlElement& element, const char* name, const std::string& fallback) {
+    const char* value = element.Attribute(name);
+    return value ? std::string(value) : fallback;
+}
+
+int intAttribute(const TiXmlElement& element, const char* name, int fallback) {
+    const char* value = element.Attribute(name);
+    if (value == nullptr) return fallback;
+    try {
+        std::size_t used = 0;
+        const int number = std::stoi(value, &used);
+        return used == std::string(value).size() ? number : fallback;
+    } catch (const std::exception&) {
+        return fallback;
+    }
+}
+
+std::string text(const TiXmlElement& element) {
+    std::string joined;
+    for (const TiXmlNode* c = element.FirstChild(); c != nullptr; c = c->NextSibling())
+        if (const TiXmlText* t = c->ToText()) joined += t->ValueStr();
+    return joined;
+}
+
+TiXmlElement* insertInOrder(TiXmlElement& parent, const TiXmlElement& element, const std::vector<std::string>& order) {
+    const auto rank = [&](const std::string& name) {
+        const auto it = std::find(order.begin(), order.end(), localName(name));
+        return static_cast<std::size_t>(it - order.begin());
+    };
+    const std::size_t ownRank = rank(element.ValueStr());
+    for (TiXmlElement* e = parent.FirstChildElement(); e != nullptr; e = e->NextSiblingElement())
+        if (rank(e->ValueStr()) > ownRank) return parent.InsertBeforeChild(e, element)->ToElement();
+    return parent.InsertEndChild(element)->ToElement();
+}
+
+}  // namespace xlsx::xml
