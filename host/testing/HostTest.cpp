@@ -1,6 +1,9 @@
 #include "HostTest.hxx"
 
+#include <cstdlib>
+
 #include "NXOpen/Session.hxx"
+#include "nxhost/Excel.hxx"
 #include "nxhost/Faults.hxx"
 #include "nxhost/HostSession.hxx"
 #include "nxhost/OpenBuilders.hxx"
@@ -18,6 +21,8 @@ std::vector<std::string> textsOf(EventKind kind) {
 void HostTest::SetUp() {
     resetSession();
     install_ = std::make_unique<TempInstall>();
+    excelView_ = std::make_unique<ScratchDir>();
+    ::setenv("NXHOST_EXCEL_VIEW_DIR", excelView_->path().c_str(), 1);
 }
 
 void HostTest::TearDown() {
@@ -34,6 +39,11 @@ void HostTest::TearDown() {
     }
     install_.reset();
     resetSession();
+    // Ending the session lets go of the Excel instances the user was shown; one still running now is
+    // held by a reference somebody forgot to release.
+    EXPECT_TRUE(excel::instances().empty()) << excel::instances().size() << " Excel instance(s) still running";
+    ::unsetenv("NXHOST_EXCEL_VIEW_DIR");
+    excelView_.reset();
 }
 
 std::vector<std::string> HostTest::messages() { return textsOf(EventKind::Message); }

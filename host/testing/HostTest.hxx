@@ -22,6 +22,8 @@ protected:
     void TearDown() override;
 
     TempInstall& install() { return *install_; }
+    // The Excel stand-in's viewing folder of this test (NXHOST_EXCEL_VIEW_DIR while the test runs).
+    const std::string& excelViewFolder() const { return excelView_->path(); }
 
     // Texts of the uc1601 messages, the message boxes and so on, in order.
     static std::vector<std::string> messages();
@@ -38,6 +40,7 @@ protected:
 
 private:
     std::unique_ptr<TempInstall> install_;
+    std::unique_ptr<ScratchDir> excelView_;
     bool allowScriptErrors_ = false;
     bool allowHostErrors_ = false;
 };

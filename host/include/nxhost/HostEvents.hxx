@@ -30,6 +30,8 @@ enum class EventKind {
     BlockProperties,  // title = block id, text = its properties (the scripted user's "show")
     ScriptError,      // text = what the scripted user could not do
     HostError,        // text = a call the host refused that has no error channel of its own
+    WindowsMessageBox,  // title = application caption, text, code = box type (MB_ flags)
+    ExcelWorkbook,      // title = workbook name, text = the file in the viewing folder that shows it
 };
 
 struct HostEvent {

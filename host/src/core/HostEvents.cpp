@@ -42,6 +42,8 @@ const char* kindName(EventKind kind) {
         case EventKind::BlockProperties: return "block";
         case EventKind::ScriptError: return "script error";
         case EventKind::HostError: return "host error";
+        case EventKind::WindowsMessageBox: return "windows box";
+        case EventKind::ExcelWorkbook: return "excel workbook";
     }
     return "event";
 }
@@ -65,7 +67,11 @@ std::string describe(const HostEvent& event) {
             line += " " + std::string(boxTypeName(event.code)) + " \"" + event.title + "\": " + event.text;
             break;
         case EventKind::NonModalWindow:
+        case EventKind::WindowsMessageBox:
             line += " \"" + event.title + "\": " + event.text;
+            break;
+        case EventKind::ExcelWorkbook:
+            line += " " + event.title + " shown in " + event.text;
             break;
         case EventKind::UndoMark:
             line += " " + event.text + (event.code == 0 ? " (visible)" : " (invisible)");

@@ -1,0 +1,122 @@
+#include "ExcelTestSupport.hxx"
+
+#include <charconv>
+
+#include "platform/ole_bstr.h"
+#include "platform/wide_text.h"
+
+namespace excel_test {
+
+nxhost::excel::InstanceInfo ExcelTest::onlyInstance() {
+    const std::vector<nxhost::excel::InstanceInfo> all = nxhost::excel::instances();
+    EXPECT_EQ(all.size(), 1u);
+    return all.empty() ? nxhost::excel::InstanceInfo{} : all.front();
+}
+
+xlsx::Workbook ExcelTest::snapshot(const std::string& workbook) {
+    const std::string path = scratch_.file("snapshot-" + workbook + ".xlsx");
+    nxhost::excel::writeWorkbookCopy(onlyInstance().id, workbook, path);
+    return xlsx::Workbook::readFile(path);
+}
+
+std::string ExcelTest::viewPathOf(const std::string& workbook) {
+    nxhost::excel::refreshViews();
+    for (const auto& info : onlyInstance().workbooks)
+        if (info.name == workbook) return info.viewPath;
+    ADD_FAILURE() << "no workbook " << workbook;
+    return {};
+}
+
+std::string cellText(const xlsx::Worksheet& sheet, int row, int column) {
+    const xlsx::CellValue value = sheet.value({row, column});
+    switch (value.kind) {
+        case xlsx::CellValue::Kind::Text:
+        case xlsx::CellValue::Kind::Error: return value.text;
+        case xlsx::CellValue::Kind::Number: {
+            char text[64];
+            const auto written = std::to_chars(text, text + sizeof text, value.number);
+            return std::string(text, written.ptr);
+        }
+        case xlsx::CellValue::Kind::Boolean: return value.boolean ? "TRUE" : "FALSE";
+        case xlsx::CellValue::Kind::Empty: break;
+    }
+    return {};
+}
+
+COleDispatchDriver startExcel() {
+    COleDispatchDriver application;
+    EXPECT_TRUE(application.CreateDispatch("Excel.Application"));
+    return application;
+}
+
+COleDispatchDriver addWorkbook(COleDispatchDriver& application, const std::string& templatePath) {
+    COleDispatchDriver workbooks = getObject(application, 0x23C);
+    LPDISPATCH workbook = nullptr;
+    workbooks.InvokeHelper(0xB5, DISPATCH_METHOD, VT_DISPATCH, &workbook, templatePath);
+    return COleDispatchDriver(workbook, TRUE);
+}
+
+VARIANT integerVariant(int value) {
+    VARIANT v;
+    VariantInit(&v);
+    v.vt = VT_I4;
+    v.lVal = value;
+    return v;
+}
+
+VARIANT shortVariant(short value) {
+    VARIANT v;
+    VariantInit(&v);
+    v.vt = VT_I2;
+    v.iVal = value;
+    return v;
+}
+
+VARIANT doubleVariant(double value) {
+    VARIANT v;
+    VariantInit(&v);
+    v.vt = VT_R8;
+    v.dblVal = value;
+    return v;
+}
+
+VARIANT textVariant(const std::string& text) {
+    VARIANT v;
+    VariantInit(&v);
+    v.vt = VT_BSTR;
+    v.bstrVal = platform::newBstr(text);
+    return v;
+}
+
+VARIANT omittedVariant() {
+    VARIANT v;
+    VariantInit(&v);
+    v.vt = VT_ERROR;
+    v.scode = DISP_E_PARAMNOTFOUND;
+    return v;
+}
+
+RawCall rawInvoke(IDispatch* object, DISPID member, WORD flags, std::vector<VARIANT> arguments, VARIANT* result,
+                  bool namePutValue) {
+    std::vector<VARIANT> reversed(arguments.rbegin(), arguments.rend());
+    DISPID putId = DISPID_PROPERTYPUT;
+    DISPPARAMS parameters{reversed.empty() ? nullptr : reversed.data(), nullptr, static_cast<UINT>(reversed.size()), 0};
+    if ((flags & DISPATCH_PROPERTYPUT) != 0 && namePutValue) {
+        parameters.rgdispidNamedArgs = &putId;
+        parameters.cNamedArgs = 1;
+    }
+    RawCall call;
+    EXCEPINFO exception{};
+    call.status = object->Invoke(member, IID_NULL, LOCALE_USER_DEFAULT, flags, &parameters, result, &exception,
+                                 &call.argumentError);
+    if (call.status == DISP_E_EXCEPTION) {
+        call.description = platform::bstrText(exception.bstrDescription);
+        SysFreeString(exception.bstrDescription);
+        SysFreeString(exception.bstrSource);
+        SysFreeString(exception.bstrHelpFile);
+    }
+    for (VARIANT& v : arguments) VariantClear(&v);
+    return call;
+}
+
+}  // namespace excel_test

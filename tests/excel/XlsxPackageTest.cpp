@@ -1,0 +1,210 @@
+// The spreadsheet package reader and writer that the Excel stand-in and the template tool share.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "ExcelTestSupport.hxx"
+#include "PmiTemplate.hxx"
+#include "TempInstall.hxx"
+#include "xlsx/CellAddress.hxx"
+#include "xlsx/Error.hxx"
+#include "xlsx/Package.hxx"
+
+namespace {
+
+using excel_test::cellText;
+using nxhost::testing::ScratchDir;
+
+TEST(CellAddress, ParsesAndFormatsA1Notation) {
+    struct Case {
+        const char* text;
+        bool valid;
+        int row;
+        int column;
+    };
+    const Case cases[] = {
+        {"A1", true, 1, 1},      {"b3", true, 3, 2},         {"$C$7", true, 7, 3},   {"Z9", true, 9, 26},
+        {"AA10", true, 10, 27},  {"XFD1048576", true, 1048576, 16384},
+        {"XFE1", false, 0, 0},   {"A1048577", false, 0, 0},  {"A0", false, 0, 0},    {"A01", false, 0, 0},
+        {"1A", false, 0, 0},     {"", false, 0, 0},          {"A", false, 0, 0},     {":B3", false, 0, 0},
+        {"A1 ", false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const std::optional<xlsx::CellAddress> address = xlsx::parseCellAddress(c.text);
+        ASSERT_EQ(address.has_value(), c.valid) << c.text;
+        if (!c.valid) continue;
+        EXPECT_EQ(address->row, c.row) << c.text;
+        EXPECT_EQ(address->column, c.column) << c.text;
+    }
+    EXPECT_EQ(xlsx::formatCellAddress({1048576, 16384}), "XFD1048576");
+    EXPECT_EQ(xlsx::columnName(703), "AAA");
+
+    const std::optional<xlsx::CellRange> range = xlsx::parseCellRange("C5:A1");
+    ASSERT_TRUE(range);
+    EXPECT_EQ(xlsx::formatCellRange(*range), "A1:C5");
+    EXPECT_FALSE(xlsx::parseCellRange(":B3"));
+    EXPECT_FALSE(xlsx::parseCellRange("A1:"));
+}
+
+class WorkbookFile : public ::testing::Test {
+protected:
+    xlsx::Workbook roundTrip(const xlsx::Workbook& book) {
+        const std::string path = scratch_.file("round-trip.xlsx");
+        book.writeFile(path);
+        return xlsx::Workbook::readFile(path);
+    }
+    ScratchDir scratch_;
+};
+
+TEST_F(WorkbookFile, CellValuesComeBackAsWritten) {
+    xlsx::Workbook book = xlsx::Workbook::blank();
+    xlsx::Worksheet& sheet = *book.sheets().front();
+    const std::vector<std::string> texts = {
+        "序号",          "001",        "a & b < c > d \"e\"", "  leading and trailing  ",
+        "   ",           "line\nbreak", "tab\there",           "bell\x07" "char",
+        "_x0041_ stays", "carriage\rreturn",
+    };
+    for (std::size_t i = 0; i < texts.size(); ++i) sheet.setValue({static_cast<int>(i) + 1, 1}, xlsx::CellValue::ofText(texts[i]));
+    sheet.setValue({1, 2}, xlsx::CellValue::ofNumber(2.5));
+    sheet.setValue({2, 2}, xlsx::CellValue::ofNumber(-1e-7));
+    sheet.setValue({3, 2}, xlsx::CellValue::ofBoolean(true));
+
+    const xlsx::Workbook back = roundTrip(book);
+    const xlsx::Worksheet& read = *back.sheets().front();
+    for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(cellText(read, static_cast<int>(i) + 1, 1), texts[i]);
+    EXPECT_EQ(read.value({1, 2}), xlsx::CellValue::ofNumber(2.5));
+    EXPECT_EQ(read.value({2, 2}), xlsx::CellValue::ofNumber(-1e-7));
+    EXPECT_EQ(read.value({3, 2}), xlsx::CellValue::ofBoolean(true));
+    EXPECT_TRUE(read.value({4, 2}).isEmpty());
+}
+
+TEST_F(WorkbookFile, StructureComesBackAsWritten) {
+    xlsx::Workbook book = xlsx::Workbook::blank();
+    xlsx::Worksheet& sheet = *book.sheets().front();
+    sheet.setName("明细");
+    sheet.merge(*xlsx::parseCellRange("A2:D3"));
+    xlsx::DataValidation validation;
+    validation.areas = {*xlsx::parseCellRange("B5")};
+    validation.attributes = {{"type", "list"}};
+    validation.formula1 = "\"是,否\"";
+    sheet.addValidation(validation);
+    sheet.protect({{"password", xlsx::legacyPasswordHash("739")}, {"sheet", "1"}});
+    book.insertSheet(1, std::make_shared<xlsx::Worksheet>("Second"));
+    book.setActiveSheet(1);
+    const int red = book.styles().withSolidFill(0, 0xFF0000);
+    book.sheets()[1]->setStyle({2, 2}, red);
+
+    const xlsx::Workbook back = roundTrip(book);
+    ASSERT_EQ(back.sheets().size(), 2u);
+    EXPECT_EQ(back.sheets()[0]->name(), "明细");
+    EXPECT_EQ(back.activeSheet(), 1);
+    ASSERT_EQ(back.sheets()[0]->merges().size(), 1u);
+    EXPECT_EQ(xlsx::formatCellRange(back.sheets()[0]->merges()[0]), "A2:D3");
+    ASSERT_EQ(back.sheets()[0]->validations().size(), 1u);
+    EXPECT_EQ(back.sheets()[0]->validations()[0].formula1, "\"是,否\"");
+    EXPECT_TRUE(back.sheets()[0]->isProtected());
+    EXPECT_EQ(back.styles().solidFillColour(back.sheets()[1]->style({2, 2})), 0xFF0000u);
+}
+
+TEST(WorksheetRows, DeletingAndInsertingMoveCellsMergesAndValidations) {
+    xlsx::Worksheet sheet("S");
+    for (int row = 1; row <= 8; ++row) sheet.setValue({row, 1}, xlsx::CellValue::ofText("r" + std::to_string(row)));
+    sheet.merge(*xlsx::parseCellRange("B2:C6"));  // spans the deleted rows
+    sheet.merge(*xlsx::parseCellRange("D7:E8"));  // below them
+    sheet.merge(*xlsx::parseCellRange("F3:G4"));  // inside them
+    xlsx::DataValidation validation;
+    validation.areas = {*xlsx::parseCellRange("H8")};
+    sheet.addValidation(validation);
+
+    sheet.deleteRows(3, 3);  // rows 3, 4, 5
+    EXPECT_EQ(cellText(sheet, 2, 1), "r2");
+    EXPECT_EQ(cellText(sheet, 3, 1), "r6");
+    EXPECT_EQ(cellText(sheet, 5, 1), "r8");
+    EXPECT_TRUE(sheet.value({6, 1}).isEmpty());
+    std::vector<std::string> merges;
+    for (const auto& m : sheet.merges()) merges.push_back(xlsx::formatCellRange(m));
+    EXPECT_EQ(merges, (std::vector<std::string>{"B2:C3", "D4:E5"}));
+    EXPECT_EQ(xlsx::formatCellRange(sheet.validations()[0].areas[0]), "H5");
+
+    sheet.insertColumns(2, 1);
+    EXPECT_EQ(cellText(sheet, 2, 1), "r2");
+    merges.clear();
+    for (const auto& m : sheet.merges()) merges.push_back(xlsx::formatCellRange(m));
+    EXPECT_EQ(merges, (std::vector<std::string>{"C2:D3", "E4:F5"}));
+
+    sheet.setValue({1, xlsx::kMaxColumns}, xlsx::CellValue::ofText("edge"));
+    EXPECT_THROW(sheet.insertColumns(1, 1), xlsx::Error);
+    EXPECT_EQ(cellText(sheet, 1, xlsx::kMaxColumns), "edge");  // nothing moved
+}
+
+TEST(WorksheetMerge, KeepsTheTopLeftValueAndTakesInOverlappingMerges) {
+    xlsx::Worksheet sheet("S");
+    sheet.setValue({1, 1}, xlsx::CellValue::ofText("keep"));
+    sheet.setValue({2, 2}, xlsx::CellValue::ofText("lost"));
+    sheet.merge(*xlsx::parseCellRange("B2:C3"));
+    sheet.merge(*xlsx::parseCellRange("A1:B2"));
+    ASSERT_EQ(sheet.merges().size(), 1u);
+    EXPECT_EQ(xlsx::formatCellRange(sheet.merges()[0]), "A1:C3");
+    EXPECT_EQ(cellText(sheet, 1, 1), "keep");
+    EXPECT_TRUE(sheet.value({2, 2}).isEmpty());
+}
+
+TEST(PackageFile, FailuresNameTheFileAndLeaveNothingBehind) {
+    ScratchDir scratch;
+    const std::string missingFolder = scratch.file("no/such/folder/book.xlsx");
+    EXPECT_THROW(xlsx::Workbook::blank().writeFile(missingFolder), xlsx::Error);
+    EXPECT_FALSE(std::filesystem::exists(scratch.file("no")));
+
+    nxhost::testing::writeFile(scratch.file("text.xlsx"), "not a zip");
+    try {
+        xlsx::Workbook::readFile(scratch.file("text.xlsx"));
+        FAIL() << "a text file read as a workbook";
+    } catch (const xlsx::Error& e) {
+        EXPECT_NE(std::string(e.what()).find("text.xlsx"), std::string::npos) << e.what();
+    }
+
+    // A zip that is no workbook.
+    xlsx::Package package;
+    package.set("hello.txt", "hello");
+    package.writeFile(scratch.file("plain.zip"));
+    EXPECT_THROW(xlsx::Workbook::readFile(scratch.file("plain.zip")), xlsx::Error);
+
+    // An existing file is replaced whole.
+    const std::string target = scratch.file("replace.xlsx");
+    nxhost::testing::writeFile(target, "old content");
+    xlsx::Workbook::blank().writeFile(target);
+    EXPECT_NO_THROW(xlsx::Workbook::readFile(target));
+    std::size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(scratch.path())) {
+        (void)entry;
+        ++files;
+    }
+    EXPECT_EQ(files, 3u) << "a temporary file was left behind";
+}
+
+TEST(PmiTemplate, ShippedTemplateIsWhatTheGeneratorMakes) {
+    const xlsx::Package shipped = xlsx::Package::readFile(nxhost::testing::shippedInstallDir() + "/Data/MBD_PMIInformation.xlsx");
+    const xlsx::Package made = zentrik::tools::makePmiTemplate().write();
+    ASSERT_EQ(shipped.partNames(), made.partNames()) << "run make_pmi_template to regenerate the shipped template";
+    for (const std::string& part : made.partNames())
+        EXPECT_EQ(shipped.part(part), made.part(part)) << part << " differs; run make_pmi_template";
+}
+
+TEST(PmiTemplate, HasTheStyledTitleRowOfTheFifteenColumns) {
+    const xlsx::Workbook book = xlsx::Workbook::readFile(nxhost::testing::shippedInstallDir() + "/Data/MBD_PMIInformation.xlsx");
+    const std::shared_ptr<xlsx::Worksheet> sheet = book.sheet("PMIInformation");
+    ASSERT_TRUE(sheet);
+    const std::vector<std::string> titles = {"序号",     "标识",     "所属视图", "类别",     "类型",
+                                             "详细描述", "数据内容", "修正内容", "辅助内容1", "辅助内容2",
+                                             "辅助内容3", "文字前值", "文字后值", "文字上值", "文字下值"};
+    for (std::size_t i = 0; i < titles.size(); ++i) {
+        const int column = static_cast<int>(i) + 1;
+        EXPECT_EQ(cellText(*sheet, 1, column), titles[i]);
+        EXPECT_TRUE(book.styles().isBold(sheet->style({1, column})));
+        EXPECT_TRUE(book.styles().solidFillColour(sheet->style({1, column})).has_value());
+    }
+    EXPECT_TRUE(sheet->value({1, 16}).isEmpty());
+    EXPECT_TRUE(sheet->value({2, 1}).isEmpty());
+}
+
+}  // namespace
