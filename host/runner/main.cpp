@@ -7,6 +7,7 @@
 #include "NXOpen/Session.hxx"
 #include "RunnerOptions.hxx"
 #include "Transcript.hxx"
+#include "nxhost/Excel.hxx"
 #include "nxhost/HostEvents.hxx"
 #include "nxhost/HostSession.hxx"
 #include "nxhost/PluginHost.hxx"
@@ -50,6 +51,8 @@ int press(const Options& options) {
                                                                      " scripted action(s) were left over", 0});
     if (options.save)
         for (NXOpen::BasePart* part : parts->ToArray()) part->Save();
+    // A shown Excel stays open after the command; its view files show the workbooks as they are now.
+    nxhost::excel::refreshViews();
     nxhost::runner::printTranscript(std::cout, options.json);
     return 0;
 }

@@ -4,6 +4,11 @@
 // until it is hidden again or the session ends. Each workbook of a visible instance is shown as an
 // .xlsx file in the viewing folder, NXHOST_EXCEL_VIEW_DIR (default: nxhost-excel in the system's
 // temporary folder), one subfolder per instance. Showing is not saving: the workbook stays unsaved.
+//
+// Faults (nxhost::injectFault): "CoCreateInstance" is an Excel that is not installed or does not
+// start, "CLSIDFromProgID" one that is not registered, "CoInitialize" a thread that cannot enter COM;
+// "<Object>.<Member>" makes one call of that Excel member fail as Excel fails ("Workbooks.Add" is a
+// template locked by another user, "Range.Item" a refused cell write).
 #pragma once
 
 #include <string>
