@@ -62,6 +62,7 @@ TEST_F(ExcelAutomationTest, ExcelThatCannotStartIsReportedAndTheHostGoesOn) {
     const auto boxes = eventsOf(nxhost::EventKind::WindowsMessageBox);
     EXPECT_EQ(boxes[0].code, static_cast<int>(MB_OK));
     EXPECT_FALSE(boxes[0].title.empty());
+    EXPECT_EQ(nxhost::describe(boxes[0]), "[windows box] \"" + boxes[0].title + "\": Create Excel server failed!");
 
     // Each attempt to make a workbook tells the user again and makes nothing.
     EXPECT_EQ(excel.OpenTemplate(templatePath()), 2);

@@ -31,7 +31,8 @@ enum class EventKind {
     ScriptError,      // text = what the scripted user could not do
     HostError,        // text = a call the host refused that has no error channel of its own
     WindowsMessageBox,  // title = application caption, text, code = box type (MB_ flags)
-    ExcelWorkbook,      // title = workbook name, text = the file in the viewing folder that shows it
+    ExcelWorkbook,      // title = workbook name, text = the file in the viewing folder that shows it,
+                        // code = Excel instance id
 };
 
 struct HostEvent {
