@@ -2,6 +2,8 @@
 // The host counts builders that are not destroyed (nxhost::openBuilderCount).
 #pragma once
 
+#include <vector>
+
 #include "NXOpen/NXObject.hxx"
 
 namespace NXOpen {
@@ -11,6 +13,10 @@ public:
     // Applies the builder's settings; returns the object made, null when the builder makes none.
     // Throws NXException when the settings are incomplete or refused.
     virtual NXObject* Commit() = 0;
+    // Whether the settings are complete enough to commit.
+    virtual bool Validate();
+    // The objects the last commit made or changed.
+    virtual std::vector<NXObject*> GetCommittedObjects() const;
     // Deletes the builder; the pointer dies.
     void Destroy();
 

@@ -11,7 +11,7 @@ namespace NXOpen {
 class PartCollection {
 public:
     Part* Work() const;
-    BasePart* Display() const;
+    Part* Display() const;
     void SetWork(Part* part);
     void SetDisplay(Part* part);
 

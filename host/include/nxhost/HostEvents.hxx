@@ -33,6 +33,9 @@ enum class EventKind {
     WindowsMessageBox,  // title = application caption, text, code = box type (MB_ flags)
     ExcelWorkbook,      // title = workbook name, text = the file in the viewing folder that shows it,
                         // code = Excel instance id
+    HelpContext,      // text = what the help system did ("load MAP", "push CONTEXT", "pop CONTEXT"), code = status
+    SelectionPrompt,  // title = prompt title, text = prompt and what the user selected, code = response
+    SelectionRefused, // title = block id or prompt title, text = the object the selection did not take and why
 };
 
 struct HostEvent {
@@ -55,5 +58,9 @@ int aliveDialogCount();
 // Blocks the host handed out through UF calls that were not yet given back with UF_free or
 // UF_free_string_array (a text list counts one block for the list and one for each text).
 std::size_t outstandingAllocations();
+// Curve evaluators initialised and not yet freed.
+int openEvaluatorCount();
+// The help contexts pushed and not yet popped, innermost last.
+std::vector<std::string> helpContexts();
 
 }  // namespace nxhost

@@ -10,6 +10,12 @@
 #define UF_err_variable_not_found 1003
 #define UF_err_bad_tag 1004
 #define UF_err_operation_failed 1005
+#define UF_err_bad_parameter_number_2 1006
+#define UF_err_bad_parameter_number_3 1007
+#define UF_err_bad_parameter_number_4 1008
+#define UF_err_bad_parameter_number_5 1009
+#define UF_err_bad_parameter_number_6 1010
+#define UF_err_file_not_found 1011
 
 // Application module codes of UF_ask_application_module. Only the manufacturing code is fixed by
 // what the plug-ins test; the others are this host's own numbering.

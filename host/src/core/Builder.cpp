@@ -9,6 +9,10 @@ Builder::Builder() { ++nxhost::state().openBuilders; }
 
 Builder::~Builder() { --nxhost::state().openBuilders; }
 
+bool Builder::Validate() { return true; }
+
+std::vector<NXObject*> Builder::GetCommittedObjects() const { return {}; }
+
 void Builder::Destroy() { delete this; }
 
 }  // namespace NXOpen

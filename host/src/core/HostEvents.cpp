@@ -17,6 +17,7 @@ void recordEvent(HostEvent event) { state().events.push_back(std::move(event)); 
 
 int ufInitializeDepth() { return state().ufDepth; }
 int aliveDialogCount() { return state().aliveDialogs; }
+std::vector<std::string> helpContexts() { return state().helpContexts; }
 
 const char* kindName(EventKind kind) {
     switch (kind) {
@@ -44,6 +45,9 @@ const char* kindName(EventKind kind) {
         case EventKind::HostError: return "host error";
         case EventKind::WindowsMessageBox: return "windows box";
         case EventKind::ExcelWorkbook: return "excel workbook";
+        case EventKind::HelpContext: return "help";
+        case EventKind::SelectionPrompt: return "selection";
+        case EventKind::SelectionRefused: return "selection refused";
     }
     return "event";
 }
@@ -77,7 +81,11 @@ std::string describe(const HostEvent& event) {
             line += " " + event.text + (event.code == 0 ? " (visible)" : " (invisible)");
             break;
         case EventKind::BlockProperties:
+        case EventKind::SelectionRefused:
             line += " " + event.title + ": " + event.text;
+            break;
+        case EventKind::SelectionPrompt:
+            line += " \"" + event.title + "\": " + event.text;
             break;
         case EventKind::DialogCreated:
         case EventKind::DialogShown:

@@ -15,7 +15,7 @@ int applicationModule() { return state().applicationModule; }
 
 void createEmptyPartFile(const std::string& path, int units) {
     NXOpen::PartCollection* parts = NXOpen::Session::GetSession()->Parts();
-    NXOpen::BasePart* previousDisplay = parts->Display();
+    NXOpen::Part* previousDisplay = parts->Display();
     NXOpen::Part* previousWork = parts->Work();
     NXOpen::Part* part = parts->NewDisplay(
         path, units == 2 ? NXOpen::BasePart::UnitsInches : NXOpen::BasePart::UnitsMillimeters);

@@ -37,7 +37,7 @@ struct HostState {
 
     std::vector<std::unique_ptr<NXOpen::BasePart>> parts;
     NXOpen::Part* work = nullptr;
-    NXOpen::BasePart* display = nullptr;
+    NXOpen::Part* display = nullptr;
 
     unsigned int nextUndoMark = 1;
     std::map<unsigned int, UndoMarkRecord> undoMarks;
@@ -51,6 +51,9 @@ struct HostState {
     std::map<std::type_index, std::shared_ptr<void>> areas;
 
     int openBuilders = 0;  // builders created and not yet destroyed
+
+    // The help contexts pushed and not yet popped, innermost last.
+    std::vector<std::string> helpContexts;
 };
 
 HostState& state();

@@ -10,7 +10,7 @@
 namespace NXOpen {
 
 Part* PartCollection::Work() const { return nxhost::state().work; }
-BasePart* PartCollection::Display() const { return nxhost::state().display; }
+Part* PartCollection::Display() const { return nxhost::state().display; }
 
 void PartCollection::SetWork(Part* part) { nxhost::state().work = part; }
 

@@ -10,7 +10,9 @@ const char* propertyTypeName(const PropertyValue& value) {
         case 1: return "Integer";
         case 2: return "Double";
         case 3: return "String";
-        default: return "Strings";
+        case 4: return "Strings";
+        case 5: return "TaggedObjects";
+        default: return "Point";
     }
 }
 
@@ -23,6 +25,16 @@ std::string formatProperty(const PropertyValue& value) {
         return text;
     }
     if (const std::string* text = std::get_if<std::string>(&value)) return "\"" + *text + "\"";
+    if (const ObjectList* objects = std::get_if<ObjectList>(&value)) {
+        std::string tags = "[";
+        for (tag_t tag : *objects) tags += (tags.size() > 1 ? ", " : "") + std::string("tag ") + std::to_string(tag);
+        return tags + "]";
+    }
+    if (const Triple* triple = std::get_if<Triple>(&value)) {
+        char text[128];
+        std::snprintf(text, sizeof text, "(%g, %g, %g)", (*triple)[0], (*triple)[1], (*triple)[2]);
+        return text;
+    }
     std::string list = "[";
     for (const std::string& item : std::get<std::vector<std::string>>(value)) {
         if (list.size() > 1) list += ", ";

@@ -1,12 +1,14 @@
 // A block's host-side state: its id, type and typed properties.
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "NXOpen/NXException.hxx"
+#include "uf/uf_defs.h"
 
 namespace NXOpen::BlockStyler {
 class BlockDialog;
@@ -14,9 +16,14 @@ class BlockDialog;
 
 namespace nxhost {
 
-using PropertyValue = std::variant<bool, int, double, std::string, std::vector<std::string>>;
+// Objects a block holds (a selection), kept as tags so an object that died since is noticed.
+using ObjectList = std::vector<tag_t>;
+// A point or vector of three coordinates.
+using Triple = std::array<double, 3>;
 
-// "Logical", "Integer", "Double", "String", "Strings".
+using PropertyValue = std::variant<bool, int, double, std::string, std::vector<std::string>, ObjectList, Triple>;
+
+// "Logical", "Integer", "Double", "String", "Strings", "TaggedObjects", "Point".
 const char* propertyTypeName(const PropertyValue& value);
 std::string formatProperty(const PropertyValue& value);
 

@@ -4,6 +4,8 @@
 #include "NXOpen/BlockStyler/FolderSelection.hxx"
 #include "NXOpen/BlockStyler/StringBlock.hxx"
 #include "NXOpen/BlockStyler/UIBlock.hxx"
+#include "NXOpen/NXException.hxx"
+#include "core/Tags.hxx"
 #include "ui/BlockState.hxx"
 
 namespace NXOpen::BlockStyler {
@@ -74,6 +76,34 @@ std::vector<NXString> PropertyList::GetStrings(const NXString& name) const {
 }
 void PropertyList::SetStrings(const NXString& name, const std::vector<NXString>& values) {
     block_.set(name.str(), toTexts(values));
+}
+std::vector<TaggedObject*> PropertyList::GetTaggedObjectVector(const NXString& name) const {
+    std::vector<TaggedObject*> objects;
+    for (tag_t tag : block_.get<nxhost::ObjectList>(name.str()))
+        if (TaggedObject* object = nxhost::findTag(tag)) objects.push_back(object);
+    return objects;
+}
+void PropertyList::SetTaggedObjectVector(const NXString& name, const std::vector<TaggedObject*>& objects) {
+    nxhost::ObjectList tags;
+    for (TaggedObject* object : objects) {
+        if (object == nullptr) throw NXException(nxhost::kPropertyError, "Property " + name.str() + " cannot hold a null object");
+        tags.push_back(object->Tag());
+    }
+    block_.set(name.str(), tags);
+}
+Point3d PropertyList::GetPoint(const NXString& name) const {
+    const nxhost::Triple& value = block_.get<nxhost::Triple>(name.str());
+    return Point3d(value[0], value[1], value[2]);
+}
+void PropertyList::SetPoint(const NXString& name, const Point3d& point) {
+    block_.set(name.str(), nxhost::Triple{point.X, point.Y, point.Z});
+}
+Vector3d PropertyList::GetVector(const NXString& name) const {
+    const nxhost::Triple& value = block_.get<nxhost::Triple>(name.str());
+    return Vector3d(value[0], value[1], value[2]);
+}
+void PropertyList::SetVector(const NXString& name, const Vector3d& vector) {
+    block_.set(name.str(), nxhost::Triple{vector.X, vector.Y, vector.Z});
 }
 
 }  // namespace NXOpen::BlockStyler

@@ -51,13 +51,32 @@ PropertyValue parseValue(const std::string& path, const BlockSpec& block, const 
         }
         case 3:
             return text;
-        default: {
+        case 4: {
             std::vector<std::string> items;
             for (const TiXmlElement* item = element.FirstChildElement(); item; item = item->NextSiblingElement()) {
                 if (item->ValueStr() != "item") layoutFault(path, where + ": <" + item->ValueStr() + "> is not <item>");
                 items.push_back(item->GetText() ? item->GetText() : "");
             }
             return items;
+        }
+        case 5:
+            layoutFault(path, where + ": objects are selected by the user, not by the layout");
+        default: {
+            // Three numbers separated by commas: "0,0,1".
+            Triple triple{};
+            const char* cursor = text.c_str();
+            for (std::size_t i = 0; i < triple.size(); ++i) {
+                char* end = nullptr;
+                triple[i] = std::strtod(cursor, &end);
+                if (end == cursor) layoutFault(path, where + ": \"" + text + "\" is not three numbers x,y,z");
+                cursor = end;
+                if (i + 1 < triple.size()) {
+                    if (*cursor != ',') layoutFault(path, where + ": \"" + text + "\" is not three numbers x,y,z");
+                    ++cursor;
+                }
+            }
+            if (*cursor != '\0') layoutFault(path, where + ": \"" + text + "\" is not three numbers x,y,z");
+            return triple;
         }
     }
 }

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "NXOpen/MathTypes.hxx"
 #include "NXOpen/NXString.hxx"
 
 namespace nxhost {
@@ -11,6 +12,8 @@ class BlockState;
 }
 
 namespace NXOpen {
+class TaggedObject;
+
 namespace BlockStyler {
 
 class PropertyList {
@@ -27,6 +30,13 @@ public:
     void SetDouble(const NXString& name, double value);
     std::vector<NXString> GetStrings(const NXString& name) const;
     void SetStrings(const NXString& name, const std::vector<NXString>& values);
+    // Objects that died since they were put in the property are left out.
+    std::vector<TaggedObject*> GetTaggedObjectVector(const NXString& name) const;
+    void SetTaggedObjectVector(const NXString& name, const std::vector<TaggedObject*>& objects);
+    Point3d GetPoint(const NXString& name) const;
+    void SetPoint(const NXString& name, const Point3d& point);
+    Vector3d GetVector(const NXString& name) const;
+    void SetVector(const NXString& name, const Vector3d& vector);
 
 private:
     nxhost::BlockState& block_;
