@@ -30,6 +30,7 @@ void HostTest::TearDown() {
     EXPECT_EQ(aliveDialogCount(), 0) << "a dialog was not deleted\n" << transcript();
     EXPECT_EQ(openBuilderCount(), 0) << "a builder was not destroyed\n" << transcript();
     EXPECT_EQ(outstandingAllocations(), 0u) << "memory the host handed out was not freed\n" << transcript();
+    EXPECT_EQ(openEvaluatorCount(), 0) << "a curve evaluator was not freed\n" << transcript();
     if (!allowScriptErrors_) {
         EXPECT_TRUE(scriptErrors().empty()) << transcript();
         EXPECT_TRUE(user().empty()) << user().size() << " scripted action(s) left over\n" << transcript();

@@ -1,6 +1,6 @@
 // Test fixtures: a fresh host session and install folder per test, and the checks that must hold
-// after every test (UF depth back to 0, no dialog alive, no builder open, every host-allocated
-// block freed, no scripted action refused or left over).
+// after every test (UF depth back to 0, no dialog alive, no builder or curve evaluator open, every
+// host-allocated block freed, no scripted action refused or left over).
 #pragma once
 
 #include <gtest/gtest.h>

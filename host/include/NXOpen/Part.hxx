@@ -6,6 +6,20 @@ namespace NXOpen {
 namespace CAM {
 class CAMSetup;
 }
+class BodyCollection;
+class CurveCollection;
+class ExpressionCollection;
+class ModelingViewCollection;
+class PointCollection;
+class ScCollectorCollection;
+class ScRuleFactory;
+class WCS;
+namespace Features {
+class FeatureCollection;
+}
+namespace Preferences {
+class PartPreferences;
+}
 
 class Part : public BasePart {
 public:
@@ -14,6 +28,18 @@ public:
     // The part's manufacturing setup. Throws NXException with UF_CAM_err_not_initialized outside the
     // CAM session and UF_CAM_err_no_setup when the part has none.
     CAM::CAMSetup* CAMSetup();
+
+    // The part's model.
+    BodyCollection* Bodies();
+    CurveCollection* Curves();
+    PointCollection* Points();
+    NXOpen::Features::FeatureCollection* Features();
+    ExpressionCollection* Expressions();
+    NXOpen::WCS* WCS();
+    ModelingViewCollection* ModelingViews();
+    NXOpen::Preferences::PartPreferences* Preferences();
+    ScCollectorCollection* ScCollectors();
+    NXOpen::ScRuleFactory* ScRuleFactory();
 };
 
 }  // namespace NXOpen

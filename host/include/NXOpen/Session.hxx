@@ -7,6 +7,8 @@
 namespace NXOpen {
 
 class AttributeManager;
+class Measurement;
+class PartCleanup;
 class UpdateManager;
 
 class Session {
@@ -21,6 +23,9 @@ public:
     NXOpen::ListingWindow* ListingWindow();
     NXOpen::AttributeManager* AttributeManager();
     NXOpen::UpdateManager* UpdateManager();
+    NXOpen::Measurement* Measurement();
+    // A new clean-up of the session's parts; the caller deletes it.
+    PartCleanup* NewPartCleanup();
 
     UndoMarkId SetUndoMark(MarkVisibility visibility, const NXString& name);
     void SetUndoMarkName(UndoMarkId mark, const NXString& name);

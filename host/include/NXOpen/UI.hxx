@@ -4,6 +4,7 @@
 #include "NXOpen/NXString.hxx"
 
 namespace NXOpen {
+class Selection;
 namespace BlockStyler {
 class BlockDialog;
 }
@@ -13,6 +14,7 @@ public:
     static UI* GetUI();
 
     NXOpen::NXMessageBox* NXMessageBox();
+    NXOpen::Selection* SelectionManager();
     // Creates a dialog from a layout file found by its bare name among the host's dialog folders;
     // throws NXException when no such layout exists or it cannot be read.
     BlockStyler::BlockDialog* CreateDialog(const NXString& dialogName);

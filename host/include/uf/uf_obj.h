@@ -1,4 +1,4 @@
-// Object queries of the procedural interface.
+// Object queries, properties and deletion of the procedural interface.
 #pragma once
 
 #include "uf/uf_defs.h"
@@ -15,4 +15,10 @@ extern "C" {
 // Copies the object's name into name (UF_OBJ_NAME_BUFSIZE bytes). Returns UF_err_bad_tag for a
 // dead tag and leaves name untouched on every error.
 int UF_OBJ_ask_name(tag_t object_id, char name[UF_OBJ_NAME_BUFSIZE]);
+
+// A body, face, edge, curve or point; colours are palette indices 1 to 216.
+int UF_OBJ_set_color(tag_t object, int color);
+// A body (with the features only it carries), curve, point or feature; faces and edges cannot be
+// deleted on their own.
+int UF_OBJ_delete_object(tag_t object);
 }

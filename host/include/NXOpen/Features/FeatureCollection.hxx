@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include "NXOpen/Features/Feature.hxx"
+#include "NXOpen/ObjectIterator.hxx"
+
+namespace nxhost {
+class ModelSection;
+}
+
+namespace NXOpen {
+namespace Features {
+class BooleanBuilder;
+class BooleanFeature;
+class RemoveParametersBuilder;
+
+// The features of a part in the order of its history.
+class FeatureCollection {
+public:
+    typedef ObjectIterator<Feature> iterator;
+
+    iterator begin() const { return iterator(ToArray()); }
+    iterator end() const { return iterator(); }
+    std::vector<Feature*> ToArray() const;
+
+    // A builder for a new boolean feature (boolean null); editing an existing boolean is refused
+    // with NXException.
+    BooleanBuilder* CreateBooleanBuilderUsingCollector(BooleanFeature* boolean);
+    RemoveParametersBuilder* CreateRemoveParametersBuilder();
+
+    // Host side: each part has one.
+    explicit FeatureCollection(nxhost::ModelSection& model) : model_(model) {}
+    FeatureCollection(const FeatureCollection&) = delete;
+    FeatureCollection& operator=(const FeatureCollection&) = delete;
+
+private:
+    nxhost::ModelSection& model_;
+};
+
+}  // namespace Features
+}  // namespace NXOpen

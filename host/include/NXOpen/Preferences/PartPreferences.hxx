@@ -1,0 +1,21 @@
+#pragma once
+
+#include "NXOpen/Preferences/PartModeling.hxx"
+
+namespace NXOpen {
+namespace Preferences {
+
+// The preferences a part keeps.
+class PartPreferences {
+public:
+    PartModeling* Modeling() { return &modeling_; }
+
+    // Host side: each part has one.
+    explicit PartPreferences(nxhost::ModelSection& model) : modeling_(model) {}
+
+private:
+    PartModeling modeling_;
+};
+
+}  // namespace Preferences
+}  // namespace NXOpen

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+namespace nxhost {
+class ModelSection;
+}
+
+namespace NXOpen {
+class Body;
+class BodyDumbRule;
+
+// Makes the selection-intent rules of a part; the part keeps them.
+class ScRuleFactory {
+public:
+    // A rule over exactly these bodies; sheet bodies among them count only with includeSheetBodies.
+    BodyDumbRule* CreateRuleBodyDumb(const std::vector<Body*>& bodies, bool includeSheetBodies);
+
+    // Host side: each part has one.
+    explicit ScRuleFactory(nxhost::ModelSection& model) : model_(model) {}
+    ScRuleFactory(const ScRuleFactory&) = delete;
+    ScRuleFactory& operator=(const ScRuleFactory&) = delete;
+
+private:
+    nxhost::ModelSection& model_;
+};
+
+}  // namespace NXOpen

@@ -1,0 +1,145 @@
+// Booleans as features. The kernel computes first; only when it succeeded does the model change:
+// the first target keeps its object and tag, the other inputs die, faces, edges and vertices carry
+// their tags where the kernel's history keeps them, and a new boolean feature lists the results.
+#include "NXOpen/Features/BooleanBuilder.hxx"
+
+#include <algorithm>
+#include <cmath>
+
+#include "NXOpen/Features/BooleanFeature.hxx"
+#include "NXOpen/Features/FeatureCollection.hxx"
+#include "NXOpen/ScCollector.hxx"
+#include "NXOpen/BodyDumbRule.hxx"
+#include "core/HostState.hxx"
+#include "core/Tags.hxx"
+#include "geometry/kernel/Booleans.hxx"
+#include "geometry/model/ModelErrors.hxx"
+#include "geometry/model/ModelSection.hxx"
+#include "geometry/model/TopologyHistory.hxx"
+
+namespace NXOpen::Features {
+
+namespace {
+const char* featureType(Feature::BooleanType operation) {
+    switch (operation) {
+        case Feature::BooleanTypeUnite: return "UNITE";
+        case Feature::BooleanTypeSubtract: return "SUBTRACT";
+        case Feature::BooleanTypeIntersect: return "INTERSECT";
+        default: return nullptr;
+    }
+}
+
+nxhost::BooleanKind kernelKind(Feature::BooleanType operation) {
+    switch (operation) {
+        case Feature::BooleanTypeSubtract: return nxhost::BooleanKind::Subtract;
+        case Feature::BooleanTypeIntersect: return nxhost::BooleanKind::Intersect;
+        default: return nxhost::BooleanKind::Unite;
+    }
+}
+
+// The body of a tag in the builder's part; throws NXException naming the role otherwise.
+nxhost::BodyObject& bodyOf(nxhost::ModelSection& model, tag_t tag, const char* role) {
+    auto* body = dynamic_cast<nxhost::BodyObject*>(nxhost::findTag(tag));
+    if (body == nullptr) nxhost::refuseModel(std::string("The ") + role + " body " + std::to_string(tag) + " no longer exists");
+    if (&body->model() != &model) nxhost::refuseModel(std::string("The ") + role + " body " + std::to_string(tag) + " is in another part");
+    return *body;
+}
+
+struct Inputs {
+    std::vector<nxhost::BodyObject*> targets;
+    std::vector<nxhost::BodyObject*> tools;
+};
+}  // namespace
+
+ScCollector* BooleanBuilder::ToolBodyCollector() const { return nxhost::findTagAs<ScCollector>(toolCollector_); }
+
+void BooleanBuilder::SetToolBodyCollector(ScCollector* collector) { toolCollector_ = collector ? collector->Tag() : 0; }
+
+bool BooleanBuilder::Validate() {
+    if (committed_ != 0 || featureType(operation_) == nullptr || !(tolerance_ > 0.0)) return false;
+    if (nxhost::findTagAs<BasePart>(part_) == nullptr || targets_.GetArray().empty() || targets_.GetArray().size() != targets_.Size())
+        return false;
+    const ScCollector* tools = ToolBodyCollector();
+    return tools != nullptr && !tools->GetObjects().empty();
+}
+
+NXObject* BooleanBuilder::Commit() { return CommitFeature(); }
+
+Feature* BooleanBuilder::CommitFeature() {
+    nxhost::faultPoint("BooleanBuilder::Commit");
+    if (committed_ != 0) nxhost::refuseModel("The boolean builder has been committed already");
+    const char* type = featureType(operation_);
+    if (type == nullptr) nxhost::refuseModel("Boolean operation " + std::to_string(static_cast<int>(operation_)) + " is not unite, subtract or intersect");
+    if (!(tolerance_ > 0.0) || !std::isfinite(tolerance_)) nxhost::refuseModel("The boolean tolerance must be positive");
+    nxhost::ModelSection& model = nxhost::modelOfPart(part_);
+
+    Inputs inputs;
+    for (tag_t tag : targets_.Tags()) inputs.targets.push_back(&bodyOf(model, tag, "target"));
+    if (inputs.targets.empty()) nxhost::refuseModel("The boolean has no target body");
+    if (operation_ != Feature::BooleanTypeUnite && inputs.targets.size() != 1)
+        nxhost::refuseModel("A subtract or intersect takes one target body");
+    const ScCollector* collector = ToolBodyCollector();
+    if (collector == nullptr) nxhost::refuseModel("The boolean has no tool body collector");
+    for (SelectionIntentRule* rule : collector->GetRules()) {
+        const auto* bodies = dynamic_cast<const BodyDumbRule*>(rule);
+        if (bodies == nullptr) continue;
+        for (tag_t tag : bodies->Bodies()) {
+            nxhost::BodyObject& tool = bodyOf(model, tag, "tool");
+            if (!bodies->IncludeSheetBodies() && tool.IsSheetBody()) continue;
+            if (std::find(inputs.tools.begin(), inputs.tools.end(), &tool) == inputs.tools.end()) inputs.tools.push_back(&tool);
+        }
+    }
+    if (inputs.tools.empty()) nxhost::refuseModel("The boolean has no tool body");
+    for (nxhost::BodyObject* tool : inputs.tools)
+        if (std::find(inputs.targets.begin(), inputs.targets.end(), tool) != inputs.targets.end())
+            nxhost::refuseModel("Body " + std::to_string(tool->Tag()) + " cannot be target and tool of one boolean");
+    for (tag_t tag : regions_.Targets())
+        if (std::none_of(inputs.targets.begin(), inputs.targets.end(), [&](const auto* target) { return target->Tag() == tag; }))
+            nxhost::refuseModel("The region selection names object " + std::to_string(tag) + ", which is not a target body");
+
+    std::vector<TopoDS_Shape> targetShapes, toolShapes;
+    for (const nxhost::BodyObject* target : inputs.targets) targetShapes.push_back(target->shape());
+    for (const nxhost::BodyObject* tool : inputs.tools) toolShapes.push_back(tool->shape());
+    nxhost::BooleanOutcome outcome;
+    try {
+        outcome = nxhost::runBoolean(kernelKind(operation_), targetShapes, toolShapes, tolerance_);
+    } catch (const std::runtime_error& e) {
+        nxhost::refuseModel(std::string("The boolean failed: ") + e.what());
+    }
+    if (outcome.bodies.empty()) nxhost::refuseModel("The boolean leaves no body");
+    if (operation_ == Feature::BooleanTypeUnite && outcome.bodies.size() != 1)
+        nxhost::refuseModel("The bodies do not unite into one body: they do not touch across a face");
+
+    // From here on nothing throws: the model changes in one go.
+    nxhost::BodyObject& survivor = *inputs.targets.front();
+    std::vector<nxhost::BodyObject*> sources = inputs.targets;
+    sources.insert(sources.end(), inputs.tools.begin(), inputs.tools.end());
+    std::vector<nxhost::OperationResult> results{{&survivor, outcome.bodies.front()}};
+    for (std::size_t i = 1; i < outcome.bodies.size(); ++i)
+        results.push_back({&model.addBody(TopoDS_Shape(), survivor.Color()), outcome.bodies[i]});
+    nxhost::carryTopology(sources, results, *outcome.history);
+
+    std::vector<tag_t> outputs;
+    for (const nxhost::OperationResult& result : results) outputs.push_back(result.body->Tag());
+    for (nxhost::BodyObject* source : sources) {
+        if (source == &survivor) continue;
+        model.replaceOutput(source->Tag(), survivor.Tag());
+        model.deleteBody(*source);
+    }
+    Feature& feature = model.addFeature(type, outputs, nlohmann::json{{"tolerance", tolerance_}});
+    committed_ = feature.Tag();
+    return &feature;
+}
+
+std::vector<NXObject*> BooleanBuilder::GetCommittedObjects() const {
+    if (auto* feature = nxhost::findTagAs<Feature>(committed_)) return {feature};
+    return {};
+}
+
+BooleanBuilder* FeatureCollection::CreateBooleanBuilderUsingCollector(BooleanFeature* boolean) {
+    nxhost::faultPoint("FeatureCollection::CreateBooleanBuilderUsingCollector");
+    if (boolean != nullptr) nxhost::refuseModel("Editing a boolean feature is not offered by this host");
+    return nxhost::adoptBuilder(std::make_unique<BooleanBuilder>(model_.part().Tag(), model_.distanceTolerance()));
+}
+
+}  // namespace NXOpen::Features

@@ -1,0 +1,15 @@
+// Shapes as OCCT's BREP text, the form part files keep bodies in.
+#pragma once
+
+#include <string>
+
+#include <TopoDS_Shape.hxx>
+
+namespace nxhost {
+
+// Without triangulations, so the text depends on the geometry only.
+std::string shapeToText(const TopoDS_Shape& shape);
+// Throws std::runtime_error when the text is not a shape.
+TopoDS_Shape shapeFromText(const std::string& text);
+
+}  // namespace nxhost

@@ -1,0 +1,247 @@
+// The model in the part file. Objects refer to each other by their place in the file ("body:0"),
+// never by tag: tags belong to a session. Loading a file and saving it again gives the same file.
+#include <map>
+#include <stdexcept>
+
+#include "geometry/kernel/BrepText.hxx"
+#include "geometry/model/FeatureObject.hxx"
+#include "geometry/model/ModelSection.hxx"
+
+namespace nxhost {
+
+namespace {
+using Json = nlohmann::json;
+
+[[noreturn]] void unreadable(const std::string& why) { throw std::runtime_error("the model section: " + why); }
+
+const Json& member(const Json& data, const char* key, const std::string& where) {
+    if (!data.is_object() || !data.contains(key)) unreadable(where + " has no \"" + key + "\"");
+    return data[key];
+}
+
+const Json& array(const Json& data, const char* key) {
+    const Json& value = member(data, key, "the model");
+    if (!value.is_array()) unreadable(std::string("\"") + key + "\" is not a list");
+    return value;
+}
+
+template <std::size_t N>
+std::array<double, N> numbers(const Json& value, const std::string& where) {
+    if (!value.is_array() || value.size() != N) unreadable(where + " is not " + std::to_string(N) + " numbers");
+    std::array<double, N> values{};
+    for (std::size_t i = 0; i < N; ++i) {
+        if (!value[i].is_number()) unreadable(where + " holds a non-number");
+        values[i] = value[i].get<double>();
+    }
+    return values;
+}
+
+double number(const Json& data, const char* key, const std::string& where) {
+    const Json& value = member(data, key, where);
+    if (!value.is_number()) unreadable(where + "'s \"" + key + "\" is not a number");
+    return value.get<double>();
+}
+
+int integer(const Json& data, const char* key, const std::string& where) {
+    const Json& value = member(data, key, where);
+    if (!value.is_number_integer()) unreadable(where + "'s \"" + key + "\" is not an integer");
+    return value.get<int>();
+}
+
+std::string text(const Json& data, const char* key, const std::string& where) {
+    const Json& value = member(data, key, where);
+    if (!value.is_string()) unreadable(where + "'s \"" + key + "\" is not a text");
+    return value.get<std::string>();
+}
+
+Json displayJson(const NXOpen::DisplayableObject& object) {
+    return Json{{"name", object.Name().str()}, {"color", object.Color()}, {"layer", object.Layer()}};
+}
+
+void readDisplay(NXOpen::DisplayableObject& object, const Json& data, const std::string& where) {
+    object.SetName(text(data, "name", where));
+    object.SetColor(integer(data, "color", where));
+    object.SetLayer(integer(data, "layer", where));
+}
+
+// Faces or edges that differ from their body: another colour, or a name.
+template <typename Object>
+Json markedObjects(const Owned<Object>& objects, int bodyColor) {
+    Json marked = Json::array();
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        const Object& object = *objects[i];
+        if (object.Color() == bodyColor && object.Name().empty()) continue;
+        marked.push_back(Json{{"index", i}, {"color", object.Color()}, {"name", object.Name().str()}});
+    }
+    return marked;
+}
+
+template <typename Object>
+void readMarkedObjects(const Owned<Object>& objects, const Json& marked, const std::string& where) {
+    if (!marked.is_array()) unreadable(where + " is not a list");
+    for (const Json& entry : marked) {
+        const int index = integer(entry, "index", where);
+        if (index < 0 || static_cast<std::size_t>(index) >= objects.size())
+            unreadable(where + " names index " + std::to_string(index) + ", which the body does not have");
+        objects[static_cast<std::size_t>(index)]->SetColor(integer(entry, "color", where));
+        objects[static_cast<std::size_t>(index)]->SetName(text(entry, "name", where));
+    }
+}
+
+template <typename T>
+int indexOf(const Owned<T>& objects, tag_t tag) {
+    for (std::size_t i = 0; i < objects.size(); ++i)
+        if (objects[i]->Tag() == tag) return static_cast<int>(i);
+    return -1;
+}
+}  // namespace
+
+Json ModelSection::save() const {
+    Json data;
+    data["distanceTolerance"] = distanceTolerance_;
+    data["wcs"] = Json{{"origin", toValues(toPnt(wcs_->Origin()).XYZ())}, {"orientation", toValues(wcs_->Orientation()->Element())}};
+    data["workView"] = Json{{"orientation", toValues(workView_.Matrix())}, {"scale", workView_.Scale()},
+                            {"center", toValues(toPnt(workView_.Center()).XYZ())}};
+
+    Json systems = Json::array();
+    for (const auto& csys : coordinateSystems_)
+        systems.push_back(Json{{"name", csys->Name().str()}, {"origin", toValues(toPnt(csys->Origin()).XYZ())},
+                               {"orientation", toValues(csys->Orientation()->Element())}});
+    data["coordinateSystems"] = systems;
+
+    Json bodies = Json::array();
+    for (const auto& body : bodies_) {
+        Json entry = displayJson(*body);
+        entry["faces"] = markedObjects(body->faces(), body->Color());
+        entry["edges"] = markedObjects(body->edges(), body->Color());
+        entry["brep"] = shapeToText(body->shape());
+        bodies.push_back(entry);
+    }
+    data["bodies"] = bodies;
+
+    Json curves = Json::array();
+    for (const auto& curve : curves_) {
+        Json entry = displayJson(*curve);
+        entry["curve"] = saveCurve(curveSourceOf(*curve).record());
+        curves.push_back(entry);
+    }
+    data["curves"] = curves;
+
+    Json points = Json::array();
+    for (const auto& point : points_) {
+        Json entry = displayJson(*point);
+        entry["coordinates"] = toValues(point->coordinates().XYZ());
+        points.push_back(entry);
+    }
+    data["points"] = points;
+
+    Json expressions = Json::array();
+    for (const auto& expression : expressions_)
+        expressions.push_back(Json{{"name", expression->Name().str()}, {"rightHandSide", expression->RightHandSide().str()}});
+    data["expressions"] = expressions;
+
+    Json features = Json::array();
+    for (const auto& feature : features_) {
+        const FeatureRecord& record = featureRecordOf(*feature);
+        Json outputs = Json::array();
+        for (tag_t tag : record.outputs()) {
+            if (int index = indexOf(bodies_, tag); index >= 0) outputs.push_back("body:" + std::to_string(index));
+            else if (int curve = indexOf(curves_, tag); curve >= 0) outputs.push_back("curve:" + std::to_string(curve));
+            else if (int point = indexOf(points_, tag); point >= 0) outputs.push_back("point:" + std::to_string(point));
+        }
+        Json expressionIndices = Json::array();
+        for (tag_t tag : record.expressions())
+            if (int index = indexOf(expressions_, tag); index >= 0) expressionIndices.push_back(index);
+        features.push_back(Json{{"type", record.type()}, {"timestamp", record.timestamp()}, {"name", feature->Name().str()},
+                                {"outputs", outputs}, {"expressions", expressionIndices}, {"parameters", record.parameters()}});
+    }
+    data["features"] = features;
+    return data;
+}
+
+void ModelSection::load(const Json& data) {
+    if (!data.is_object()) unreadable("it is not an object");
+    // A part read from its file is not modified.
+    Loading loading(loading_);
+    if (!bodies_.empty() || !curves_.empty() || !points_.empty() || !features_.empty() || !expressions_.empty())
+        unreadable("the part holds a model already");
+
+    const double tolerance = number(data, "distanceTolerance", "the model");
+    if (!(tolerance > 0.0)) unreadable("the distance tolerance is not positive");
+    distanceTolerance_ = tolerance;
+
+    auto frame = [&](const Json& entry, const char* originKey, const std::string& where) {
+        const Values9 rows = numbers<9>(member(entry, "orientation", where), where + "'s orientation");
+        if (!isRotation(rows)) unreadable(where + "'s orientation is not a rotation");
+        return std::make_pair(toPnt(numbers<3>(member(entry, originKey, where), where).data()), rows);
+    };
+    const auto [wcsOrigin, wcsRows] = frame(member(data, "wcs", "the model"), "origin", "the WCS");
+    placeWcs(wcsOrigin, wcsRows);
+    const Json& view = member(data, "workView", "the model");
+    const auto [viewCenter, viewRows] = frame(view, "center", "the work view");
+    const double scale = number(view, "scale", "the work view");
+    if (!(scale > 0.0)) unreadable("the work view's scale is not positive");
+    workView_.Place(toMatrix(viewRows), scale, toPoint3d(viewCenter));
+
+    for (const Json& entry : array(data, "coordinateSystems")) {
+        const auto [origin, rows] = frame(entry, "origin", "a coordinate system");
+        addCoordinateSystem(origin, rows).SetName(text(entry, "name", "a coordinate system"));
+    }
+
+    for (const Json& entry : array(data, "bodies")) {
+        const std::string where = "body " + std::to_string(bodies_.size());
+        BodyObject& body = addBody(shapeFromText(text(entry, "brep", where)));
+        readDisplay(body, entry, where);
+        readMarkedObjects(body.faces(), member(entry, "faces", where), where + "'s faces");
+        readMarkedObjects(body.edges(), member(entry, "edges", where), where + "'s edges");
+    }
+
+    for (const Json& entry : array(data, "curves")) {
+        const std::string where = "curve " + std::to_string(curves_.size());
+        readDisplay(addCurve(loadCurve(member(entry, "curve", where))), entry, where);
+    }
+
+    for (const Json& entry : array(data, "points")) {
+        const std::string where = "point " + std::to_string(points_.size());
+        readDisplay(addPoint(toPnt(numbers<3>(member(entry, "coordinates", where), where).data())), entry, where);
+    }
+
+    for (const Json& entry : array(data, "expressions")) {
+        const std::string name = text(entry, "name", "an expression");
+        if (name.empty() || findExpression(name)) unreadable("expression name \"" + name + "\" is empty or used twice");
+        expressions_.push_back(std::make_unique<NXOpen::Expression>(*this, name, text(entry, "rightHandSide", "expression " + name)));
+    }
+
+    for (const Json& entry : array(data, "features")) {
+        const std::string where = "feature " + std::to_string(features_.size());
+        const int timestamp = integer(entry, "timestamp", where);
+        if (timestamp < nextTimestamp_) unreadable(where + "'s timestamp does not follow the one before");
+        std::vector<tag_t> outputs;
+        for (const Json& reference : member(entry, "outputs", where)) {
+            const std::string ref = reference.is_string() ? reference.get<std::string>() : "";
+            const std::size_t colon = ref.find(':');
+            std::size_t index = 0;
+            try {
+                index = std::stoul(ref.substr(colon == std::string::npos ? ref.size() : colon + 1));
+            } catch (const std::exception&) {
+                unreadable(where + " lists the output \"" + ref + "\", which is not KIND:INDEX");
+            }
+            const std::string kind = ref.substr(0, colon);
+            if (kind == "body" && index < bodies_.size()) outputs.push_back(bodies_[index]->Tag());
+            else if (kind == "curve" && index < curves_.size()) outputs.push_back(curves_[index]->Tag());
+            else if (kind == "point" && index < points_.size()) outputs.push_back(points_[index]->Tag());
+            else unreadable(where + " lists the output \"" + ref + "\", which the part does not have");
+        }
+        std::vector<tag_t> expressions;
+        for (const Json& reference : member(entry, "expressions", where)) {
+            if (!reference.is_number_unsigned() || reference.get<std::size_t>() >= expressions_.size())
+                unreadable(where + " lists an expression the part does not have");
+            expressions.push_back(expressions_[reference.get<std::size_t>()]->Tag());
+        }
+        NXOpen::Features::Feature& feature = appendFeature(text(entry, "type", where), timestamp, std::move(outputs),
+                                                           std::move(expressions), member(entry, "parameters", where));
+        feature.SetName(text(entry, "name", where));
+    }
+}
+
+}  // namespace nxhost

@@ -1,0 +1,27 @@
+// The objects a scripted user names: by name ("Body1"), by kind and index in the work part
+// ("body:0", "face:3", "arc:1"), or by a point as a user clicks it ("face@50,25,20", "edge@0,0,10",
+// "body@5,5,5": the object of that kind the point lies on, a body also when the point lies inside).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "NXOpen/MathTypes.hxx"
+#include "NXOpen/TaggedObject.hxx"
+
+namespace nxhost {
+
+struct ObjectPick {
+    NXOpen::TaggedObject* object;
+    bool byName;              // named by its name: the host counts that as a selection by name
+    NXOpen::Point3d point;    // where it was picked, or a point on it
+};
+
+// Throws std::runtime_error with the reason the word names no single object.
+ObjectPick resolveObject(const std::string& word);
+
+// The kinds a word can name: "body", "face", "edge", "vertex", "curve", "line", "arc", "ellipse",
+// "parabola", "hyperbola", "spline", "point", "feature".
+const std::vector<std::string>& pickKinds();
+
+}  // namespace nxhost

@@ -1,0 +1,101 @@
+// The selection blocks: their block types, their accessors, and the scripted user's
+// "select BLOCK OBJECT..." that replaces a block's selection by the objects it takes.
+#include <algorithm>
+#include <stdexcept>
+
+#include "NXOpen/BlockStyler/BlockDialog.hxx"
+#include "NXOpen/BlockStyler/BodyCollector.hxx"
+#include "NXOpen/BlockStyler/CurveCollector.hxx"
+#include "NXOpen/BlockStyler/FaceCollector.hxx"
+#include "NXOpen/BlockStyler/SelectObject.hxx"
+#include "NXOpen/NXException.hxx"
+#include "core/Tags.hxx"
+#include "geometry/model/ObjectTypes.hxx"
+#include "geometry/selection/ObjectResolver.hxx"
+#include "geometry/selection/SelectionFilter.hxx"
+#include "nxhost/HostEvents.hxx"
+#include "ui/BlockTypes.hxx"
+#include "ui/DialogActions.hxx"
+
+namespace NXOpen::BlockStyler {
+
+std::vector<TaggedObject*> SelectionBlock::GetSelectedObjects() const {
+    std::vector<TaggedObject*> objects;
+    for (tag_t tag : State().get<nxhost::ObjectList>("SelectedObjects"))
+        if (TaggedObject* object = nxhost::findTag(tag)) objects.push_back(object);
+    return objects;
+}
+
+void SelectionBlock::SetSelectedObjects(const std::vector<TaggedObject*>& objects) {
+    nxhost::ObjectList tags;
+    for (TaggedObject* object : objects) {
+        if (object == nullptr) throw NXException(nxhost::kPropertyError, "Block " + Name().str() + " cannot select a null object");
+        if (std::find(tags.begin(), tags.end(), object->Tag()) == tags.end()) tags.push_back(object->Tag());
+    }
+    State().set("SelectedObjects", tags);
+}
+
+void SelectionBlock::SetSelectionFilter(Selection::SelectionAction action, const std::vector<Selection::MaskTriple>& masks) {
+    std::vector<std::string> texts;
+    switch (action) {
+        case Selection::SelectionActionEnableAll: break;
+        case Selection::SelectionActionClearAndEnableSpecific:
+            for (const Selection::MaskTriple& mask : masks) texts.push_back(nxhost::maskText(mask));
+            break;
+        default:
+            throw NXException(nxhost::kPropertyError,
+                              "Selection action " + std::to_string(static_cast<int>(action)) + " is not offered by this host");
+    }
+    State().set("SelectionFilter", texts);
+}
+
+Point3d SelectObject::PickPoint() const {
+    const nxhost::Triple& point = State().get<nxhost::Triple>("PickPoint");
+    return Point3d(point[0], point[1], point[2]);
+}
+
+}  // namespace NXOpen::BlockStyler
+
+namespace nxhost {
+
+namespace {
+using namespace NXOpen::BlockStyler;
+
+void selectInBlock(DialogContext& context, const UserAction& action) {
+    UIBlock& block = userReachableBlock(context.dialog, action.args.at(0));
+    auto* selection = dynamic_cast<SelectionBlock*>(&block);
+    if (selection == nullptr) throw std::runtime_error("block " + block.Name().str() + " does not select objects");
+    // Every word must name an object before anything is selected.
+    std::vector<ObjectPick> picks;
+    for (std::size_t i = 1; i < action.args.size(); ++i) picks.push_back(resolveObject(action.args[i]));
+    std::vector<NXOpen::TaggedObject*> taken;
+    const ObjectPick* last = nullptr;
+    for (const ObjectPick& pick : picks) {
+        if (std::optional<std::string> refusal = selectionRefusal(*selection, *pick.object, &context.dialog)) {
+            recordEvent({EventKind::SelectionRefused, block.Name().str(), describeObject(*pick.object) + ": " + *refusal, 0});
+            continue;
+        }
+        taken.push_back(pick.object);
+        last = &pick;
+    }
+    selection->SetSelectedObjects(taken);
+    if (last != nullptr && block.State().has("PickPoint"))
+        block.State().set("PickPoint", Triple{last->point.X, last->point.Y, last->point.Z});
+    context.notifyChanged(&block);
+}
+
+const bool registered = [] {
+    const std::vector<std::pair<std::string, PropertyValue>> selectionProperties = {
+        {"SelectedObjects", ObjectList()}, {"SelectionFilter", std::vector<std::string>()}};
+    auto pickProperties = selectionProperties;
+    pickProperties.emplace_back("PickPoint", Triple{0.0, 0.0, 0.0});
+    registerBlockType({"SelectObject", false, pickProperties, makeBlock<SelectObject>, nullptr});
+    registerBlockType({"BodyCollector", false, selectionProperties, makeBlock<BodyCollector>, nullptr});
+    registerBlockType({"CurveCollector", false, selectionProperties, makeBlock<CurveCollector>, nullptr});
+    registerBlockType({"FaceCollector", false, selectionProperties, makeBlock<FaceCollector>, nullptr});
+    registerDialogAction("select", selectInBlock);
+    return true;
+}();
+}  // namespace
+
+}  // namespace nxhost

@@ -1,0 +1,72 @@
+// Modelling queries of the procedural interface.
+#include "NXOpen/CoordinateSystem.hxx"
+#include "core/Tags.hxx"
+#include "core/UfCall.hxx"
+#include "geometry/kernel/ExactBox.hxx"
+#include "geometry/model/ModelSection.hxx"
+#include "geometry/model/ShapeSource.hxx"
+#include "uf/uf_modl.h"
+
+extern "C" {
+
+int UF_MODL_update(void) {
+    if (int status = nxhost::ufEnter("UF_MODL_update")) return status;
+    // The stand-in's features hold their results, so there is nothing to recompute.
+    return nxhost::state().work ? 0 : UF_err_operation_failed;
+}
+
+int UF_MODL_ask_bounding_box(tag_t object, double bounding_box[6]) {
+    if (int status = nxhost::ufEnter("UF_MODL_ask_bounding_box")) return status;
+    if (bounding_box == nullptr) return UF_err_bad_parameter_number_2;
+    const nxhost::ShapeSource* source = nxhost::shapeSourceOf(nxhost::findTag(object));
+    if (source == nullptr) return UF_err_bad_tag;
+    try {
+        const nxhost::ExactBox box = nxhost::exactBox(source->shape());
+        nxhost::toArray(box.min.XYZ(), bounding_box);
+        nxhost::toArray(box.max.XYZ(), bounding_box + 3);
+    } catch (const std::exception&) {
+        return UF_err_operation_failed;
+    }
+    return 0;
+}
+
+int UF_MODL_ask_bounding_box_aligned(tag_t object, tag_t csys, logical expand, double min_corner[3], double directions[3][3],
+                                     double distances[3]) {
+    if (int status = nxhost::ufEnter("UF_MODL_ask_bounding_box_aligned")) return status;
+    const nxhost::ShapeSource* source = nxhost::shapeSourceOf(nxhost::findTag(object));
+    if (source == nullptr) return UF_err_bad_tag;
+    const auto* system = nxhost::findTagAs<NXOpen::CoordinateSystem>(csys);
+    if (system == nullptr) return UF_err_bad_parameter_number_2;
+    if (min_corner == nullptr) return UF_err_bad_parameter_number_4;
+    if (directions == nullptr) return UF_err_bad_parameter_number_5;
+    if (distances == nullptr) return UF_err_bad_parameter_number_6;
+    try {
+        const gp_Ax3 frame = source->model().frameOf(*system);
+        nxhost::ExactBox box = nxhost::exactBoxIn(source->shape(), frame);
+        if (expand) {
+            const double widen = source->model().distanceTolerance();
+            box.min.ChangeCoord() -= gp_XYZ(widen, widen, widen);
+            box.max.ChangeCoord() += gp_XYZ(widen, widen, widen);
+        }
+        const gp_XYZ corner = frame.Location().XYZ() + frame.XDirection().XYZ() * box.min.X() +
+                              frame.YDirection().XYZ() * box.min.Y() + frame.Direction().XYZ() * box.min.Z();
+        nxhost::toArray(corner, min_corner);
+        nxhost::toArray(frame.XDirection().XYZ(), directions[0]);
+        nxhost::toArray(frame.YDirection().XYZ(), directions[1]);
+        nxhost::toArray(frame.Direction().XYZ(), directions[2]);
+        nxhost::toArray(box.max.XYZ() - box.min.XYZ(), distances);
+    } catch (const std::exception&) {
+        return UF_err_operation_failed;
+    }
+    return 0;
+}
+
+int UF_MODL_ask_distance_tolerance(double* tolerance) {
+    if (int status = nxhost::ufEnter("UF_MODL_ask_distance_tolerance")) return status;
+    if (tolerance == nullptr) return UF_err_bad_parameter_number_1;
+    NXOpen::Part* work = nxhost::state().work;
+    if (work == nullptr) return UF_err_operation_failed;
+    *tolerance = nxhost::modelOf(*work).distanceTolerance();
+    return 0;
+}
+}

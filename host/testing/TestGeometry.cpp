@@ -1,0 +1,58 @@
+#include "TestGeometry.hxx"
+
+#include <stdexcept>
+
+#include "NXOpen/Session.hxx"
+#include "nxhost/HostSession.hxx"
+#include "nxhost/ModelFactory.hxx"
+#include "uf/uf.h"
+
+namespace nxhost::testing {
+
+NXOpen::Matrix3x3 rotationAboutZ(double angle) {
+    NXOpen::Matrix3x3 m;
+    m.Xx = std::cos(angle), m.Xy = std::sin(angle), m.Xz = 0.0;
+    m.Yx = -std::sin(angle), m.Yy = std::cos(angle), m.Yz = 0.0;
+    m.Zx = 0.0, m.Zy = 0.0, m.Zz = 1.0;
+    return m;
+}
+
+NXOpen::Part& workPart() {
+    NXOpen::Part* work = NXOpen::Session::GetSession()->Parts()->Work();
+    if (work == nullptr) throw std::logic_error("the test has no work part");
+    return *work;
+}
+
+NXOpen::Part& openNewModelPart(const std::string& path, int units) {
+    createEmptyPartFile(path, units);
+    NXOpen::PartCollection* parts = NXOpen::Session::GetSession()->Parts();
+    auto* part = dynamic_cast<NXOpen::Part*>(parts->Open(path));
+    parts->SetDisplay(part);
+    return *part;
+}
+
+NXOpen::Body* block(const NXOpen::Point3d& corner, double length, double width, double height) {
+    return createBlock(workPart(), corner, length, width, height);
+}
+
+NXOpen::Body* cylinder(const NXOpen::Point3d& baseCenter, const NXOpen::Vector3d& axis, double diameter, double height) {
+    return createCylinder(workPart(), baseCenter, axis, diameter, height);
+}
+
+NXOpen::Arc* arc(const NXOpen::Point3d& center, double radius, double startAngle, double endAngle,
+                 const NXOpen::Matrix3x3& orientation) {
+    return createArc(workPart(), center, radius, startAngle, endAngle, orientation);
+}
+
+UfSession::UfSession() {
+    if (UF_initialize() != 0) throw std::runtime_error("UF_initialize failed");
+}
+
+UfSession::~UfSession() { UF_terminate(); }
+
+void ModelTest::SetUp() {
+    HostTest::SetUp();
+    part_ = &openNewModelPart(scratch_.file("model.prt"));
+}
+
+}  // namespace nxhost::testing

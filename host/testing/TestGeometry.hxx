@@ -1,0 +1,58 @@
+// Test parts in code: geometry in the work part, made as the host's own commands make it, and a
+// fixture whose tests start with a new, empty part as work and display part.
+#pragma once
+
+#include <cmath>
+#include <string>
+
+#include "HostTest.hxx"
+#include "NXOpen/MathTypes.hxx"
+#include "NXOpen/Part.hxx"
+
+namespace NXOpen {
+class Arc;
+class Body;
+}  // namespace NXOpen
+
+namespace nxhost::testing {
+
+constexpr double radians(double degrees) { return degrees * M_PI / 180.0; }
+// The orientation turned by the angle (radians) about the absolute Z axis.
+NXOpen::Matrix3x3 rotationAboutZ(double angle);
+
+// The session's work part; throws std::logic_error when there is none.
+NXOpen::Part& workPart();
+// Creates an empty part file at the path and opens it as the work and display part.
+NXOpen::Part& openNewModelPart(const std::string& path, int units = 1);
+
+// A block feature from the corner along the absolute axes.
+NXOpen::Body* block(const NXOpen::Point3d& corner, double length, double width, double height);
+// A cylinder feature from the centre of its base along the axis.
+NXOpen::Body* cylinder(const NXOpen::Point3d& baseCenter, const NXOpen::Vector3d& axis, double diameter, double height);
+// An arc curve; angles in radians about the orientation's Z axis.
+NXOpen::Arc* arc(const NXOpen::Point3d& center, double radius, double startAngle, double endAngle,
+                 const NXOpen::Matrix3x3& orientation = NXOpen::Matrix3x3());
+
+// UF_initialize for the life of the object, for tests that call procedural functions themselves.
+class UfSession {
+public:
+    UfSession();
+    ~UfSession();
+    UfSession(const UfSession&) = delete;
+    UfSession& operator=(const UfSession&) = delete;
+};
+
+// A host test whose work and display part is a new, empty part "model.prt" in a scratch folder.
+class ModelTest : public HostTest {
+protected:
+    void SetUp() override;
+
+    NXOpen::Part& part() { return *part_; }
+    ScratchDir& scratch() { return scratch_; }
+
+private:
+    ScratchDir scratch_;
+    NXOpen::Part* part_ = nullptr;
+};
+
+}  // namespace nxhost::testing
