@@ -19,6 +19,10 @@ public:
     ScriptedUser& set(const std::string& block, const std::string& value);
     ScriptedUser& set(const std::string& block, const std::vector<std::string>& values);
     ScriptedUser& press(const std::string& button);
+    // Replaces a selection block's selection (objects as "Body1", "body:0" or "face@50,25,20").
+    ScriptedUser& select(const std::string& block, const std::vector<std::string>& objects);
+    // Answers the next selection prompt of the selection manager.
+    ScriptedUser& selectAtPrompt(const std::vector<std::string>& objects);
     ScriptedUser& apply();
     ScriptedUser& ok();
     ScriptedUser& cancel();

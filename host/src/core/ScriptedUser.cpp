@@ -18,6 +18,12 @@ ScriptedUser& ScriptedUser::set(const std::string& block, const std::vector<std:
     return add(std::move(action));
 }
 ScriptedUser& ScriptedUser::press(const std::string& button) { return add({"press", {button}}); }
+ScriptedUser& ScriptedUser::select(const std::string& block, const std::vector<std::string>& objects) {
+    UserAction action{"select", {block}};
+    action.args.insert(action.args.end(), objects.begin(), objects.end());
+    return add(std::move(action));
+}
+ScriptedUser& ScriptedUser::selectAtPrompt(const std::vector<std::string>& objects) { return add({"select", objects}); }
 ScriptedUser& ScriptedUser::apply() { return add({"apply", {}}); }
 ScriptedUser& ScriptedUser::ok() { return add({"ok", {}}); }
 ScriptedUser& ScriptedUser::cancel() { return add({"cancel", {}}); }

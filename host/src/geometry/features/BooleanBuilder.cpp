@@ -49,36 +49,19 @@ struct Inputs {
     std::vector<nxhost::BodyObject*> targets;
     std::vector<nxhost::BodyObject*> tools;
 };
-}  // namespace
 
-ScCollector* BooleanBuilder::ToolBodyCollector() const { return nxhost::findTagAs<ScCollector>(toolCollector_); }
-
-void BooleanBuilder::SetToolBodyCollector(ScCollector* collector) { toolCollector_ = collector ? collector->Tag() : 0; }
-
-bool BooleanBuilder::Validate() {
-    if (committed_ != 0 || featureType(operation_) == nullptr || !(tolerance_ > 0.0)) return false;
-    if (nxhost::findTagAs<BasePart>(part_) == nullptr || targets_.GetArray().empty() || targets_.GetArray().size() != targets_.Size())
-        return false;
-    const ScCollector* tools = ToolBodyCollector();
-    return tools != nullptr && !tools->GetObjects().empty();
-}
-
-NXObject* BooleanBuilder::Commit() { return CommitFeature(); }
-
-Feature* BooleanBuilder::CommitFeature() {
-    nxhost::faultPoint("BooleanBuilder::Commit");
-    if (committed_ != 0) nxhost::refuseModel("The boolean builder has been committed already");
-    const char* type = featureType(operation_);
-    if (type == nullptr) nxhost::refuseModel("Boolean operation " + std::to_string(static_cast<int>(operation_)) + " is not unite, subtract or intersect");
-    if (!(tolerance_ > 0.0) || !std::isfinite(tolerance_)) nxhost::refuseModel("The boolean tolerance must be positive");
-    nxhost::ModelSection& model = nxhost::modelOfPart(part_);
-
+// The builder's bodies, checked; throws NXException for input that cannot be committed.
+Inputs resolveInputs(BooleanBuilder& builder, nxhost::ModelSection& model) {
+    if (featureType(builder.Operation()) == nullptr)
+        nxhost::refuseModel("Boolean operation " + std::to_string(static_cast<int>(builder.Operation())) +
+                            " is not unite, subtract or intersect");
+    if (!(builder.Tolerance() > 0.0) || !std::isfinite(builder.Tolerance())) nxhost::refuseModel("The boolean tolerance must be positive");
     Inputs inputs;
-    for (tag_t tag : targets_.Tags()) inputs.targets.push_back(&bodyOf(model, tag, "target"));
+    for (tag_t tag : builder.Targets()->Tags()) inputs.targets.push_back(&bodyOf(model, tag, "target"));
     if (inputs.targets.empty()) nxhost::refuseModel("The boolean has no target body");
-    if (operation_ != Feature::BooleanTypeUnite && inputs.targets.size() != 1)
+    if (builder.Operation() != Feature::BooleanTypeUnite && inputs.targets.size() != 1)
         nxhost::refuseModel("A subtract or intersect takes one target body");
-    const ScCollector* collector = ToolBodyCollector();
+    const ScCollector* collector = builder.ToolBodyCollector();
     if (collector == nullptr) nxhost::refuseModel("The boolean has no tool body collector");
     for (SelectionIntentRule* rule : collector->GetRules()) {
         const auto* bodies = dynamic_cast<const BodyDumbRule*>(rule);
@@ -93,9 +76,34 @@ Feature* BooleanBuilder::CommitFeature() {
     for (nxhost::BodyObject* tool : inputs.tools)
         if (std::find(inputs.targets.begin(), inputs.targets.end(), tool) != inputs.targets.end())
             nxhost::refuseModel("Body " + std::to_string(tool->Tag()) + " cannot be target and tool of one boolean");
-    for (tag_t tag : regions_.Targets())
+    for (tag_t tag : builder.BooleanRegionSelect()->Targets())
         if (std::none_of(inputs.targets.begin(), inputs.targets.end(), [&](const auto* target) { return target->Tag() == tag; }))
             nxhost::refuseModel("The region selection names object " + std::to_string(tag) + ", which is not a target body");
+    return inputs;
+}
+}  // namespace
+
+ScCollector* BooleanBuilder::ToolBodyCollector() const { return nxhost::findTagAs<ScCollector>(toolCollector_); }
+
+void BooleanBuilder::SetToolBodyCollector(ScCollector* collector) { toolCollector_ = collector ? collector->Tag() : 0; }
+
+bool BooleanBuilder::Validate() {
+    if (committed_ != 0 || nxhost::findTagAs<BasePart>(part_) == nullptr) return false;
+    try {
+        resolveInputs(*this, nxhost::modelOfPart(part_));
+        return true;
+    } catch (const NXException&) {
+        return false;
+    }
+}
+
+NXObject* BooleanBuilder::Commit() { return CommitFeature(); }
+
+Feature* BooleanBuilder::CommitFeature() {
+    nxhost::faultPoint("BooleanBuilder::Commit");
+    if (committed_ != 0) nxhost::refuseModel("The boolean builder has been committed already");
+    nxhost::ModelSection& model = nxhost::modelOfPart(part_);
+    const Inputs inputs = resolveInputs(*this, model);
 
     std::vector<TopoDS_Shape> targetShapes, toolShapes;
     for (const nxhost::BodyObject* target : inputs.targets) targetShapes.push_back(target->shape());
@@ -126,7 +134,7 @@ Feature* BooleanBuilder::CommitFeature() {
         model.replaceOutput(source->Tag(), survivor.Tag());
         model.deleteBody(*source);
     }
-    Feature& feature = model.addFeature(type, outputs, nlohmann::json{{"tolerance", tolerance_}});
+    Feature& feature = model.addFeature(featureType(operation_), outputs, nlohmann::json{{"tolerance", tolerance_}});
     committed_ = feature.Tag();
     return &feature;
 }
