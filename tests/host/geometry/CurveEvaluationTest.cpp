@@ -100,7 +100,9 @@ TEST_F(CurveEvaluation, TellsTheKindOfEveryCurveAndEdgeAndGivesItsCentre) {
         EXPECT_EQ(kinds, c.kinds);
         const std::array<double, 3> centre = centreOf(evaluator, kinds);
         for (std::size_t i = 0; i < 3; ++i) {
-            if (!std::isnan(c.centre[i])) EXPECT_NEAR(centre[i], c.centre[i], 1e-9) << "coordinate " << i;
+            if (!std::isnan(c.centre[i])) {
+                EXPECT_NEAR(centre[i], c.centre[i], 1e-9) << "coordinate " << i;
+            }
         }
         EXPECT_EQ(UF_EVAL_free(evaluator), 0);
     }
