@@ -137,6 +137,23 @@ TEST_F(Booleans, AUniteKeepsTheTargetBodyAndTheFacesEdgesAndVerticesThatSurvive)
     EXPECT_EQ(history, (std::vector<std::string>{"Block(1)", "Block(2)", "Unite(3)"}));
 }
 
+TEST_F(Booleans, ToolFacesShowTheTargetsColourUnlessTheyHaveOneOfTheirOwn) {
+    Body* target = block(Point3d(0, 0, 0), 10, 10, 10);
+    Body* tool = block(Point3d(0, 0, 10), 10, 10, 10);
+    target->SetColor(20);
+    tool->SetColor(30);
+    NXOpen::Face* top = planarFaceAt(tool, [](const Point3d& p) { return p.Z == 20.0; });
+    top->SetColor(40);
+    run(target, tool);
+    EXPECT_EQ(top->Color(), 40);
+    EXPECT_EQ(target->GetFaces().size(), 6u);
+    for (NXOpen::Face* face : target->GetFaces()) {
+        if (face != top) EXPECT_EQ(face->Color(), 20) << "face " << face->Tag();
+    }
+    target->SetColor(50);
+    EXPECT_EQ(top->Color(), 50) << "a body colour reaches every face";
+}
+
 TEST_F(Booleans, ThreeTouchingBlocksUniteIntoOneBodyWithTwoUniteFeatures) {
     Body* a = block(Point3d(0, 0, 0), 10, 10, 10);
     Body* b = block(Point3d(10, 0, 0), 10, 10, 10);

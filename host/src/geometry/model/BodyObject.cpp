@@ -38,8 +38,8 @@ bool BodyObject::isSolid() const { return TopExp_Explorer(shape_, TopAbs_SOLID).
 
 void BodyObject::SetColor(int color) {
     DisplayableObject::SetColor(color);
-    for (const auto& face : topology_.faces) face->SetColor(color);
-    for (const auto& edge : topology_.edges) edge->SetColor(color);
+    for (const auto& face : topology_.faces) face->inheritColor(color);
+    for (const auto& edge : topology_.edges) edge->inheritColor(color);
 }
 
 Topology BodyObject::releaseTopology() { return std::move(topology_); }

@@ -38,7 +38,7 @@ public:
     const Owned<EdgeObject>& edges() const { return topology_.edges; }
     const Owned<VertexObject>& vertices() const { return topology_.vertices; }
 
-    // A body passes its colour on to its faces and edges.
+    // A body passes its colour on to its faces and edges, also to those coloured on their own.
     void SetColor(int color) override;
 
     // Gives up the topology objects, to be carried over to the result of an operation.

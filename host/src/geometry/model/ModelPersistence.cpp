@@ -64,14 +64,16 @@ void readDisplay(NXOpen::DisplayableObject& object, const Json& data, const std:
     object.SetLayer(integer(data, "layer", where));
 }
 
-// Faces or edges that differ from their body: another colour, or a name.
+// Faces or edges with something of their own: a colour or a name.
 template <typename Object>
-Json markedObjects(const Owned<Object>& objects, int bodyColor) {
+Json markedObjects(const Owned<Object>& objects) {
     Json marked = Json::array();
     for (std::size_t i = 0; i < objects.size(); ++i) {
         const Object& object = *objects[i];
-        if (object.Color() == bodyColor && object.Name().empty()) continue;
-        marked.push_back(Json{{"index", i}, {"color", object.Color()}, {"name", object.Name().str()}});
+        if (!object.hasOwnColor() && object.Name().empty()) continue;
+        Json entry{{"index", i}, {"name", object.Name().str()}};
+        if (object.hasOwnColor()) entry["color"] = object.Color();
+        marked.push_back(entry);
     }
     return marked;
 }
@@ -83,7 +85,7 @@ void readMarkedObjects(const Owned<Object>& objects, const Json& marked, const s
         const int index = integer(entry, "index", where);
         if (index < 0 || static_cast<std::size_t>(index) >= objects.size())
             unreadable(where + " names index " + std::to_string(index) + ", which the body does not have");
-        objects[static_cast<std::size_t>(index)]->SetColor(integer(entry, "color", where));
+        if (entry.contains("color")) objects[static_cast<std::size_t>(index)]->SetColor(integer(entry, "color", where));
         objects[static_cast<std::size_t>(index)]->SetName(text(entry, "name", where));
     }
 }
@@ -112,8 +114,8 @@ Json ModelSection::save() const {
     Json bodies = Json::array();
     for (const auto& body : bodies_) {
         Json entry = displayJson(*body);
-        entry["faces"] = markedObjects(body->faces(), body->Color());
-        entry["edges"] = markedObjects(body->edges(), body->Color());
+        entry["faces"] = markedObjects(body->faces());
+        entry["edges"] = markedObjects(body->edges());
         entry["brep"] = shapeToText(body->shape());
         bodies.push_back(entry);
     }

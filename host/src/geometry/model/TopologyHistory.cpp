@@ -30,7 +30,7 @@ void carry(Owned<Object>& pool, const std::vector<OperationResult>& results, Top
                 const int index = slots[r].shapes.FindIndex(image.Value());
                 if (index == 0 || slots[r].claimed[static_cast<std::size_t>(index)]) continue;
                 slots[r].claimed[static_cast<std::size_t>(index)] = true;
-                object->relocate(*results[r].body, slots[r].shapes(index));
+                object->relocate(*results[r].body, slots[r].shapes(index), results[r].body->Color());
                 placed[r][static_cast<std::size_t>(index - 1)] = std::move(object);
                 kept = true;
             }
