@@ -148,7 +148,9 @@ TEST_F(Booleans, ToolFacesShowTheTargetsColourUnlessTheyHaveOneOfTheirOwn) {
     EXPECT_EQ(top->Color(), 40);
     EXPECT_EQ(target->GetFaces().size(), 6u);
     for (NXOpen::Face* face : target->GetFaces()) {
-        if (face != top) EXPECT_EQ(face->Color(), 20) << "face " << face->Tag();
+        if (face != top) {
+            EXPECT_EQ(face->Color(), 20) << "face " << face->Tag();
+        }
     }
     target->SetColor(50);
     EXPECT_EQ(top->Color(), 50) << "a body colour reaches every face";
