@@ -28,6 +28,9 @@ struct BlockPair {
     double expected;  // exactly 0.0 where the blocks meet
 };
 
+// Test names show the case, not its bytes.
+void PrintTo(const BlockPair& pair, std::ostream* out) { *out << pair.name; }
+
 class BlockPairDistance : public ModelTest, public ::testing::WithParamInterface<BlockPair> {};
 class MinimumDistance : public ModelTest {};
 

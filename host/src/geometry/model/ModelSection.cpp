@@ -58,7 +58,6 @@ double defaultDistanceTolerance(NXOpen::BasePart::Units units) {
 ModelSection::ModelSection(NXOpen::BasePart& part)
     : part_(part), distanceTolerance_(defaultDistanceTolerance(part.PartUnits())) {
     wcs_ = std::make_unique<NXOpen::CartesianCoordinateSystem>(NXOpen::Point3d(), matrixFor(kIdentity).Tag());
-    workView_.SetName("Trimetric");
 }
 
 // Objects die in reverse order of their references: features name bodies and expressions by tag only.
