@@ -19,6 +19,7 @@
 #include "NXOpen/ScRuleFactory.hxx"
 #include "TestGeometry.hxx"
 #include "nxhost/ModelFactory.hxx"
+#include "nxhost/OpenBuilders.hxx"
 #include "uf/uf_obj.h"
 
 namespace {

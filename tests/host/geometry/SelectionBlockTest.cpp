@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "NXOpen/Line.hxx"
 #include "NXOpen/NXException.hxx"
 #include "NXOpen/UI.hxx"
+#include "DialogDirs.hxx"
 #include "TestGeometry.hxx"
 #include "nxhost/ModelFactory.hxx"
 #include "uf/uf.h"
@@ -82,23 +82,13 @@ class SelectionBlocks : public ModelTest {
 protected:
     void SetUp() override {
         ModelTest::SetUp();
-        nxhost::testing::writeFile(scratch().file("layouts/selectionTest.dlx"), kLayout);
-        if (const char* previous = std::getenv("NXHOST_DIALOG_DIRS")) previousDirs_ = previous;
-        ::setenv("NXHOST_DIALOG_DIRS", scratch().file("layouts").c_str(), 1);
+        dialogDirs_.write("selectionTest.dlx", kLayout);
         left_ = nxhost::testing::block(Point3d(0, 0, 0), 10, 10, 10);
         left_->SetName("Body1");
         right_ = nxhost::testing::block(Point3d(20, 0, 0), 10, 10, 10);
         arc_ = nxhost::testing::arc(Point3d(0, 0, 30), 5, 0, radians(90));
         line_ = nxhost::createLine(part(), Point3d(0, 0, 40), Point3d(10, 0, 40));
     }
-    void TearDown() override {
-        if (previousDirs_.empty())
-            ::unsetenv("NXHOST_DIALOG_DIRS");
-        else
-            ::setenv("NXHOST_DIALOG_DIRS", previousDirs_.c_str(), 1);
-        ModelTest::TearDown();
-    }
-
     std::vector<std::string> refusals() {
         std::vector<std::string> texts;
         for (const nxhost::HostEvent& event : nxhost::eventsOf(nxhost::EventKind::SelectionRefused))
@@ -112,7 +102,7 @@ protected:
     NXOpen::Line* line_ = nullptr;
 
 private:
-    std::string previousDirs_;
+    nxhost::testing::DialogDirs dialogDirs_;
 };
 
 TEST_F(SelectionBlocks, TheUserSelectsByNameByKindAndIndexAndByPointInTheOrderGiven) {

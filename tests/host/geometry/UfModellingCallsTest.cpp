@@ -52,7 +52,7 @@ TEST_F(UfModelling, DeletingAFeatureTakesTheBodiesOnlyItMadeAndTopologyCannotBeD
 TEST_F(UfModelling, ObjectsAreFoundByTagWhileTheyLive) {
     NXOpen::Point* point = part().Points()->CreatePoint(Point3d(1, 2, 3));
     EXPECT_EQ(NXOpen::NXObjectManager::Get(point->Tag()), point);
-    EXPECT_EQ(NXOpen::NXObjectManager::Get(NULL_TAG), nullptr);
+    EXPECT_THROW(NXOpen::NXObjectManager::Get(NULL_TAG), NXOpen::NXException);
     UfSession uf;
     const tag_t tag = point->Tag();
     ASSERT_EQ(UF_OBJ_delete_object(tag), 0);

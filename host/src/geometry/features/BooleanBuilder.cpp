@@ -147,7 +147,7 @@ std::vector<NXObject*> BooleanBuilder::GetCommittedObjects() const {
 BooleanBuilder* FeatureCollection::CreateBooleanBuilderUsingCollector(BooleanFeature* boolean) {
     nxhost::faultPoint("FeatureCollection::CreateBooleanBuilderUsingCollector");
     if (boolean != nullptr) nxhost::refuseModel("Editing a boolean feature is not offered by this host");
-    return nxhost::adoptBuilder(std::make_unique<BooleanBuilder>(model_.part().Tag(), model_.distanceTolerance()));
+    return new BooleanBuilder(model_.part().Tag(), model_.distanceTolerance());
 }
 
 }  // namespace NXOpen::Features

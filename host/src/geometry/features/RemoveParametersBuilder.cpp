@@ -57,7 +57,7 @@ NXObject* RemoveParametersBuilder::Commit() {
 
 RemoveParametersBuilder* FeatureCollection::CreateRemoveParametersBuilder() {
     nxhost::faultPoint("FeatureCollection::CreateRemoveParametersBuilder");
-    return nxhost::adoptBuilder(std::make_unique<RemoveParametersBuilder>(model_.part().Tag()));
+    return new RemoveParametersBuilder(model_.part().Tag());
 }
 
 }  // namespace NXOpen::Features

@@ -28,7 +28,7 @@ struct Evaluators {
     std::vector<std::unique_ptr<UF_EVAL_s>> open;
 };
 
-Evaluators& evaluators() { return nxhost::areaState<Evaluators>("geometry.evaluators"); }
+Evaluators& evaluators() { return nxhost::areaState<Evaluators>(); }
 
 bool isOpen(UF_EVAL_p_t evaluator) {
     const auto& open = evaluators().open;
@@ -65,10 +65,7 @@ GeomAdaptor_Curve adaptor(UF_EVAL_p_t evaluator) { return GeomAdaptor_Curve(eval
 }  // namespace
 
 namespace nxhost {
-int openEvaluatorCount() {
-    const auto* holder = state().areas.count("geometry.evaluators") ? &evaluators() : nullptr;
-    return holder ? static_cast<int>(holder->open.size()) : 0;
-}
+int openEvaluatorCount() { return static_cast<int>(evaluators().open.size()); }
 }  // namespace nxhost
 
 extern "C" {
