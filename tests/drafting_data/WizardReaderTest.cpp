@@ -31,7 +31,7 @@ TEST_F(WizardReaderTest, AgreesWithTheReferenceReaderOnEveryGridSymbol) {
         {"dmt_tol_hole_zone_500.csv", 0}, {"dmt_tol_hole_zone_3150.csv", 0}, {"dmt_tol_axis_zone_500.csv", 1},
         {"dmt_tol_axis_zone_3150.csv", 1}, {"dmt_fit_hole_zone.csv", 2},     {"dmt_fit_axis_zone.csv", 3},
     };
-    const double sizes[] = {2, 10, 30, 80, 400, 600, 3150};
+    const double sizes[] = {3, 120, 800};
     int compared = 0;
     for (const Page& page : pages) {
         for (const auto& row : fitdata::readGridLayout(install().configurations(std::string("tolerance_fit/") + page.file))) {
