@@ -24,6 +24,7 @@ struct Row {
     const char* layout;
 };
 const Row kRows[] = {
+    {"ZENTRIK_PROJECTINIT_BTN", "zentrikToolKits_projectInit.dlx"},
     {"ZENTRIK_TOOLKITS_CONFIG", "zentrikToolKits_Preferences.dlx"},
 };
 
