@@ -1,40 +1,13 @@
 // The nxhost runner as a user calls it: new part, press with a part and a script, info, errors.
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
-
 #include "HostTest.hxx"
-
-#ifndef NXHOST_RUNNER
-#define NXHOST_RUNNER "nxhost"
-#endif
-#ifndef ZENTRIK_EXAMPLES_DIR
-#define ZENTRIK_EXAMPLES_DIR "examples"
-#endif
+#include "RunnerProcess.hxx"
 
 namespace {
 
 using nxhost::testing::HostTest;
-
-struct RunnerRun {
-    int exitCode;
-    std::string output;  // stdout and stderr together
-};
-
-RunnerRun runner(const std::string& arguments) {
-    const std::string command = std::string(NXHOST_RUNNER) + " " + arguments + " 2>&1";
-    std::FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) return {-1, "cannot start the runner"};
-    std::string output;
-    std::array<char, 4096> buffer{};
-    std::size_t count = 0;
-    while ((count = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) output.append(buffer.data(), count);
-    const int status = ::pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
-
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+using runnertest::contains;
+using runnertest::runner;
+using runnertest::RunnerRun;
 
 TEST_F(HostTest, RunnerPressesPreferencesWithAScriptAndShowsWhatTheUserSaw) {
     nxhost::testing::ScratchDir scratch;

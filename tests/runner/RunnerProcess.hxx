@@ -1,0 +1,25 @@
+// Runs the nxhost runner as a user calls it from a shell.
+#pragma once
+
+#include <string>
+
+#ifndef NXHOST_RUNNER
+#define NXHOST_RUNNER "nxhost"
+#endif
+#ifndef ZENTRIK_EXAMPLES_DIR
+#define ZENTRIK_EXAMPLES_DIR "examples"
+#endif
+
+namespace runnertest {
+
+struct RunnerRun {
+    int exitCode;
+    std::string output;  // stdout and stderr together
+};
+
+// Runs "nxhost ARGUMENTS" in the test's working folder, or in workingFolder when one is given.
+RunnerRun runner(const std::string& arguments, const std::string& workingFolder = "");
+
+inline bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+}  // namespace runnertest
