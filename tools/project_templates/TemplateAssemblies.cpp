@@ -74,11 +74,11 @@ private:
     std::set<NXOpen::BasePart*> before_;
 };
 
-void writeTemplatePart(const std::string& folder, const TemplatePart& spec) {
+void writeTemplatePart(const std::string& folder, const TemplatePart& templatePart) {
     NXOpen::PartCollection* parts = NXOpen::Session::GetSession()->Parts();
-    NXOpen::Part* part = parts->NewDisplay(folder + "/" + spec.file, NXOpen::BasePart::UnitsMillimeters);
-    for (const Box& box : spec.bodies) nxhost::createBlock(*part, box.corner, box.length, box.width, box.height);
-    for (const TemplateComponent& component : spec.components) {
+    NXOpen::Part* part = parts->NewDisplay(folder + "/" + templatePart.file, NXOpen::BasePart::UnitsMillimeters);
+    for (const Box& box : templatePart.bodies) nxhost::createBlock(*part, box.corner, box.length, box.width, box.height);
+    for (const TemplateComponent& component : templatePart.components) {
         NXOpen::PartLoadStatus* status = nullptr;
         part->ComponentAssembly()->AddComponent(folder + "/" + component.file, kReferenceSet, component.name,
                                                 NXOpen::Point3d(0.0, 0.0, 0.0), NXOpen::Matrix3x3(),
