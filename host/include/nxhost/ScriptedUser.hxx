@@ -23,6 +23,8 @@ public:
     ScriptedUser& select(const std::string& block, const std::vector<std::string>& objects);
     // Answers the next selection prompt of the selection manager.
     ScriptedUser& selectAtPrompt(const std::vector<std::string>& objects);
+    // Brings a tab control's page to the front; page is the page's block id or its number.
+    ScriptedUser& tab(const std::string& tabControl, const std::string& page);
     ScriptedUser& apply();
     ScriptedUser& ok();
     ScriptedUser& cancel();

@@ -24,6 +24,9 @@ ScriptedUser& ScriptedUser::select(const std::string& block, const std::vector<s
     return add(std::move(action));
 }
 ScriptedUser& ScriptedUser::selectAtPrompt(const std::vector<std::string>& objects) { return add({"select", objects}); }
+ScriptedUser& ScriptedUser::tab(const std::string& tabControl, const std::string& page) {
+    return add({"tab", {tabControl, page}});
+}
 ScriptedUser& ScriptedUser::apply() { return add({"apply", {}}); }
 ScriptedUser& ScriptedUser::ok() { return add({"ok", {}}); }
 ScriptedUser& ScriptedUser::cancel() { return add({"cancel", {}}); }

@@ -148,6 +148,7 @@ private:
             std::string text = block->Type().str();
             for (const auto& [name, value] : block->State().properties())
                 text += " " + name + "=" + nxhost::formatProperty(value);
+            if (dialog_.FocusedBlock() == block) text += " (has the input focus)";
             nxhost::recordEvent({nxhost::EventKind::BlockProperties, block->Name().str(), text, 0});
             return std::nullopt;
         }

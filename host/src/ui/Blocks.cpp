@@ -1,25 +1,20 @@
 // The common block classes: every accessor reads and writes the block's properties, so typed
 // accessors and property lists always agree.
+#include "NXOpen/BlockStyler/BlockDialog.hxx"
 #include "NXOpen/BlockStyler/CompositeBlock.hxx"
 #include "NXOpen/BlockStyler/FolderSelection.hxx"
 #include "NXOpen/BlockStyler/StringBlock.hxx"
 #include "NXOpen/BlockStyler/UIBlock.hxx"
 #include "NXOpen/NXException.hxx"
 #include "core/Tags.hxx"
+#include "core/TextLists.hxx"
 #include "ui/BlockState.hxx"
+#include "ui/blocks/EnumerationValue.hxx"
 
 namespace NXOpen::BlockStyler {
 
-namespace {
-std::vector<NXString> toNXStrings(const std::vector<std::string>& texts) {
-    return std::vector<NXString>(texts.begin(), texts.end());
-}
-std::vector<std::string> toTexts(const std::vector<NXString>& strings) {
-    std::vector<std::string> texts;
-    for (const NXString& text : strings) texts.push_back(text.str());
-    return texts;
-}
-}  // namespace
+using nxhost::toNXStrings;
+using nxhost::toTexts;
 
 UIBlock::UIBlock(std::unique_ptr<nxhost::BlockState> state) : state_(std::move(state)) {}
 UIBlock::~UIBlock() = default;
@@ -33,6 +28,9 @@ void UIBlock::SetShow(bool show) { state_->set("Show", show); }
 bool UIBlock::Enable() const { return state_->get<bool>("Enable"); }
 void UIBlock::SetEnable(bool enable) { state_->set("Enable", enable); }
 PropertyList* UIBlock::GetProperties() { return new PropertyList(*state_); }
+void UIBlock::Focus() {
+    if (BlockDialog* dialog = state_->dialog()) dialog->SetFocusedBlock(this);
+}
 
 UIBlock* CompositeBlock::FindBlock(const NXString& blockId) const {
     for (const auto& member : members_) {
@@ -104,6 +102,11 @@ Vector3d PropertyList::GetVector(const NXString& name) const {
 }
 void PropertyList::SetVector(const NXString& name, const Vector3d& vector) {
     block_.set(name.str(), nxhost::Triple{vector.X, vector.Y, vector.Z});
+}
+int PropertyList::GetEnum(const NXString& name) const { return block_.get<int>(name.str()); }
+void PropertyList::SetEnum(const NXString& name, int value) { nxhost::setEnumValue(block_, name.str(), value); }
+NXString PropertyList::GetEnumAsString(const NXString& name) const {
+    return NXString(nxhost::enumValueText(block_, name.str()));
 }
 
 }  // namespace NXOpen::BlockStyler

@@ -51,6 +51,9 @@ public:
     const std::vector<std::string>& HandlerOrder() const { return handlerOrder_; }
     // Asks the filter handler, when there is one; objects are accepted without one.
     bool Accepts(UIBlock* block, TaggedObject* object) const;
+    // The block that last took the input focus (UIBlock::Focus), null before any did.
+    UIBlock* FocusedBlock() const { return focused_; }
+    void SetFocusedBlock(UIBlock* block) { focused_ = block; }
 
 private:
     class Runner;
@@ -67,6 +70,7 @@ private:
     std::unique_ptr<Initialize> initialize_;
     std::unique_ptr<DialogShown> dialogShown_;
     bool shown_ = false;
+    UIBlock* focused_ = nullptr;
 };
 
 }  // namespace BlockStyler

@@ -17,7 +17,8 @@ public:
     using UIBlock::UIBlock;
     void AddMember(std::unique_ptr<UIBlock> member);
     // Host side: whether the block shows that direct member now (a wizard shows one step at a
-    // time). Members of a block that is hidden or disabled cannot be worked with either.
+    // time, a tab control its active page). Members of a block that is hidden or disabled cannot
+    // be worked with either.
     virtual bool ShowsMember(const UIBlock& member) const;
 
 private:

@@ -37,6 +37,10 @@ public:
     void SetPoint(const NXString& name, const Point3d& point);
     Vector3d GetVector(const NXString& name) const;
     void SetVector(const NXString& name, const Vector3d& vector);
+    // An enumeration's chosen member by index, and its text.
+    int GetEnum(const NXString& name) const;
+    void SetEnum(const NXString& name, int value);
+    NXString GetEnumAsString(const NXString& name) const;
 
 private:
     nxhost::BlockState& block_;

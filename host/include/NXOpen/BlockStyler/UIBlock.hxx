@@ -23,6 +23,8 @@ public:
     void SetShow(bool show);
     bool Enable() const;
     void SetEnable(bool enable);
+    // Gives the block the dialog's input focus.
+    void Focus();
 
     // The caller deletes the list.
     PropertyList* GetProperties();

@@ -2,10 +2,17 @@
 
 #include "ui/BlockTypes.hxx"
 
+namespace NXOpen::BlockStyler {
+
+NXString Label::Bitmap() const { return NXString(State().get<std::string>("Bitmap")); }
+void Label::SetBitmap(const NXString& bitmap) { State().set("Bitmap", bitmap.str()); }
+
+}  // namespace NXOpen::BlockStyler
+
 namespace nxhost {
-
 namespace {
-const BlockTypeRegistrar label({"Label", false, {}, makeBlock<NXOpen::BlockStyler::Label>, nullptr});
-}
-
+// A label shows text; the user cannot type into it, so it takes no scripted value.
+const BlockTypeRegistrar registrar(
+    {"Label", false, {{"Bitmap", std::string()}}, makeBlock<NXOpen::BlockStyler::Label>, nullptr});
+}  // namespace
 }  // namespace nxhost

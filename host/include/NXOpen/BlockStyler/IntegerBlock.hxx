@@ -1,0 +1,18 @@
+#pragma once
+
+#include "NXOpen/BlockStyler/UIBlock.hxx"
+
+namespace NXOpen {
+namespace BlockStyler {
+
+// A whole-number field; the type name is "Integer".
+class IntegerBlock : public UIBlock {
+public:
+    using UIBlock::UIBlock;
+
+    int Value() const;
+    void SetValue(int value);
+};
+
+}  // namespace BlockStyler
+}  // namespace NXOpen

@@ -1,0 +1,48 @@
+#include "ui/blocks/UserValues.hxx"
+
+#include <charconv>
+#include <cmath>
+#include <stdexcept>
+#include <system_error>
+
+namespace nxhost {
+
+namespace {
+// from_chars does not take a leading plus sign; a user may type one.
+const char* skipPlus(const std::string& word) {
+    return word.c_str() + (word.size() > 1 && word[0] == '+' && word[1] != '-' ? 1 : 0);
+}
+}  // namespace
+
+const std::string& oneUserValue(const std::vector<std::string>& values) {
+    if (values.size() != 1) throw std::runtime_error("takes exactly one value");
+    return values.front();
+}
+
+double parseUserNumber(const std::string& word) {
+    const char* first = skipPlus(word);
+    const char* last = word.c_str() + word.size();
+    double value = 0.0;
+    auto [end, error] = std::from_chars(first, last, value);
+    if (word.empty() || error != std::errc() || end != last || !std::isfinite(value))
+        throw std::runtime_error("takes a number, not \"" + word + "\"");
+    return value;
+}
+
+int parseUserInteger(const std::string& word) {
+    const char* first = skipPlus(word);
+    const char* last = word.c_str() + word.size();
+    int value = 0;
+    auto [end, error] = std::from_chars(first, last, value);
+    if (word.empty() || error != std::errc() || end != last)
+        throw std::runtime_error("takes a whole number, not \"" + word + "\"");
+    return value;
+}
+
+bool parseUserToggle(const std::string& word) {
+    if (word == "on" || word == "true" || word == "yes" || word == "1") return true;
+    if (word == "off" || word == "false" || word == "no" || word == "0") return false;
+    throw std::runtime_error("takes on or off, not \"" + word + "\"");
+}
+
+}  // namespace nxhost
