@@ -20,6 +20,10 @@ class FeatureCollection;
 namespace Preferences {
 class PartPreferences;
 }
+namespace Annotations {
+class AnnotationManager;
+class DimensionCollection;
+}  // namespace Annotations
 
 class Part : public BasePart {
 public:
@@ -40,6 +44,10 @@ public:
     NXOpen::Preferences::PartPreferences* Preferences();
     ScCollectorCollection* ScCollectors();
     NXOpen::ScRuleFactory* ScRuleFactory();
+
+    // The part's drafting objects.
+    NXOpen::Annotations::AnnotationManager* Annotations();
+    NXOpen::Annotations::DimensionCollection* Dimensions();
 };
 
 }  // namespace NXOpen

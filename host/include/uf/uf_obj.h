@@ -10,6 +10,7 @@
 
 #define UF_OBJ_err_no_name 1201        // the object has no name
 #define UF_OBJ_err_name_too_long 1202  // the name does not fit UF_OBJ_NAME_BUFSIZE bytes
+#define UF_OBJ_err_type_unknown 1203   // the stand-in has no type code for this object
 
 extern "C" {
 // Copies the object's name into name (UF_OBJ_NAME_BUFSIZE bytes). Returns UF_err_bad_tag for a
@@ -21,4 +22,7 @@ int UF_OBJ_set_color(tag_t object, int color);
 // A body (with the features only it carries), curve, point or feature; faces and edges cannot be
 // deleted on their own.
 int UF_OBJ_delete_object(tag_t object);
+// The object's type and subtype codes (uf/uf_object_types.h). Returns UF_err_bad_tag for a dead
+// tag.
+int UF_OBJ_ask_type_and_subtype(tag_t object_id, int* type, int* subtype);
 }

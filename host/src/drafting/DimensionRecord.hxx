@@ -1,0 +1,25 @@
+// Everything a drawing dimension holds besides its tag and name.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "drafting/DraftingPreferences.hxx"
+
+namespace nxhost {
+
+struct DimensionRecord {
+    int subtype = 0;      // the kind (uf/uf_object_types.h)
+    double size = 0.0;    // ComputedSize: part units, degrees for an angle
+    std::array<double, 3> origin{};
+    DraftingPreferences preferences = DraftingPreferences::initial();  // tolerance type in mpi[6]
+    std::string fitDeviation = "H";  // limit-and-fit fields
+    int fitGrade = 7;
+    int fitStyle = 0;
+    std::vector<std::string> before;  // appended text
+    std::vector<std::string> after;
+    double appendedTextSpaceFactor = 1.0;
+};
+
+}  // namespace nxhost

@@ -1,0 +1,89 @@
+#include "drafting/DraftingSection.hxx"
+
+#include <cmath>
+
+#include "NXOpen/BasePart.hxx"
+#include "NXOpen/NXException.hxx"
+#include "drafting/DimensionDescription.hxx"
+#include "drafting/DimensionJson.hxx"
+#include "drafting/DimensionKinds.hxx"
+#include "drafting/DimensionRecord.hxx"
+#include "drafting/DraftingCodes.hxx"
+
+namespace nxhost {
+
+namespace {
+constexpr int kDraftingError = 1311;
+
+const bool registered = [] {
+    PartContents::registerSection(DraftingSection::kSectionName, [](NXOpen::BasePart& owner) {
+        return std::make_unique<DraftingSection>(owner);
+    });
+    return true;
+}();
+}  // namespace
+
+void checkDimensionRecord(const DimensionRecord& record) {
+    if (dimensionKindBySubtype(record.subtype) == nullptr)
+        throw std::runtime_error("no dimension kind has the subtype " + std::to_string(record.subtype));
+    if (!std::isfinite(record.size) || record.size <= 0)
+        throw std::runtime_error("a dimension's size must be a positive number");
+    for (double coordinate : record.origin)
+        if (!std::isfinite(coordinate)) throw std::runtime_error("a dimension's origin must be finite");
+    checkPreferences(record.preferences);
+    if (!isDeviation(record.fitDeviation)) throw std::runtime_error("\"" + record.fitDeviation + "\" is not a fit deviation");
+    if (!isFitGrade(record.fitGrade)) throw std::runtime_error(std::to_string(record.fitGrade) + " is not a fit grade");
+    if (!isFitDisplayStyle(record.fitStyle))
+        throw std::runtime_error(std::to_string(record.fitStyle) + " is not a fit display style");
+    if (!std::isfinite(record.appendedTextSpaceFactor) || record.appendedTextSpaceFactor <= 0)
+        throw std::runtime_error("the appended-text space factor must be a positive number");
+}
+
+NXOpen::Annotations::Dimension& DraftingSection::addDimension(const DimensionRecord& record, const std::string& name) {
+    try {
+        checkDimensionRecord(record);
+    } catch (const std::runtime_error& e) {
+        throw NXOpen::NXException(kDraftingError, std::string("Cannot create the dimension: ") + e.what());
+    }
+    std::unique_ptr<NXOpen::Annotations::Dimension> dimension = dimensionKindBySubtype(record.subtype)->make(owner_, record);
+    dimension->SetName(name);
+    dimensions_.push_back(std::move(dimension));
+    owner_.MarkModified();
+    return *dimensions_.back();
+}
+
+nlohmann::json DraftingSection::save() const {
+    nlohmann::json dimensions = nlohmann::json::array();
+    for (const auto& dimension : dimensions_) dimensions.push_back(dimensionToJson(*dimension));
+    return {{"dimensions", dimensions}};
+}
+
+void DraftingSection::load(const nlohmann::json& data) {
+    if (!data.is_object()) throw std::runtime_error("drafting: not an object");
+    for (const auto& [key, value] : data.items())
+        if (key != "dimensions") throw std::runtime_error("drafting: unknown field \"" + key + "\"");
+    const nlohmann::json& dimensions = data.value("dimensions", nlohmann::json::array());
+    if (!dimensions.is_array()) throw std::runtime_error("drafting: \"dimensions\" is not a list");
+    std::size_t index = 0;
+    for (const nlohmann::json& entry : dimensions) {
+        try {
+            std::string name;
+            DimensionRecord record = dimensionFromJson(entry, name);
+            checkDimensionRecord(record);
+            std::unique_ptr<NXOpen::Annotations::Dimension> dimension =
+                dimensionKindBySubtype(record.subtype)->make(owner_, record);
+            dimension->SetName(name);
+            dimensions_.push_back(std::move(dimension));
+        } catch (const std::exception& e) {
+            throw std::runtime_error("drafting: dimension " + std::to_string(index) + ": " + e.what());
+        }
+        ++index;
+    }
+}
+
+void DraftingSection::describe(std::ostream& out) const {
+    out << "  dimensions: " << dimensions_.size() << "\n";
+    for (const auto& dimension : dimensions_) describeDimension(out, *dimension);
+}
+
+}  // namespace nxhost

@@ -1,0 +1,45 @@
+// A part's drafting objects: its drawing dimensions, saved with the part and listed by
+// `nxhost info`.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "NXOpen/Annotations/AnnotationManager.hxx"
+#include "NXOpen/Annotations/Dimension.hxx"
+#include "NXOpen/Annotations/DimensionCollection.hxx"
+#include "parts/PartContents.hxx"
+
+namespace nxhost {
+
+struct DimensionRecord;
+
+class DraftingSection : public PartSection {
+public:
+    static constexpr const char* kSectionName = "drafting";
+
+    explicit DraftingSection(NXOpen::BasePart& owner) : owner_(owner), collection_(owner) {}
+
+    // Throws NXOpen::NXException for a kind this host does not make or a record it refuses.
+    NXOpen::Annotations::Dimension& addDimension(const DimensionRecord& record, const std::string& name);
+    const std::vector<std::unique_ptr<NXOpen::Annotations::Dimension>>& dimensions() const { return dimensions_; }
+
+    NXOpen::Annotations::DimensionCollection& collection() { return collection_; }
+    NXOpen::Annotations::AnnotationManager& annotations() { return annotations_; }
+
+    bool empty() const override { return dimensions_.empty(); }
+    nlohmann::json save() const override;
+    void load(const nlohmann::json& data) override;
+    void describe(std::ostream& out) const override;
+
+private:
+    NXOpen::BasePart& owner_;
+    std::vector<std::unique_ptr<NXOpen::Annotations::Dimension>> dimensions_;
+    NXOpen::Annotations::DimensionCollection collection_;
+    NXOpen::Annotations::AnnotationManager annotations_;
+};
+
+// Throws std::runtime_error naming the fault when the record is not one the host would hold.
+void checkDimensionRecord(const DimensionRecord& record);
+
+}  // namespace nxhost

@@ -1,0 +1,108 @@
+// Drafting calls of the procedural interface.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "NXOpen/Annotations/Dimension.hxx"
+#include "core/HostState.hxx"
+#include "core/Tags.hxx"
+#include "drafting/DimensionRecord.hxx"
+#include "uf/uf.h"
+#include "uf/uf_drf.h"
+
+namespace {
+using NXOpen::Annotations::Dimension;
+
+// The drafting object of a tag, or the error code the call returns.
+int drafting(tag_t tag, Dimension*& object) {
+    if (nxhost::findTag(tag) == nullptr) return UF_err_bad_tag;
+    object = nxhost::findTagAs<Dimension>(tag);
+    return object == nullptr ? UF_DRF_err_not_drafting_object : 0;
+}
+
+// Copies a symbol text into its 27-byte buffer; the host never holds a longer one.
+void copySymbol(const std::string& text, char* buffer) {
+    std::memcpy(buffer, text.c_str(), text.size() + 1);
+}
+
+// Reads a caller's symbol text without running past its buffer: a text with no terminating zero
+// within the buffer, or one that fills it, is too long.
+bool readSymbol(const char* buffer, std::string& text) {
+    const void* end = std::memchr(buffer, '\0', UF_DRF_SYMBOL_TEXT_BUFSIZE);
+    if (end == nullptr) return false;
+    text.assign(buffer, static_cast<const char*>(end));
+    return true;
+}
+}  // namespace
+
+extern "C" {
+
+int UF_DRF_ask_object_preferences(tag_t drf_object, int mpi_array[UF_DRF_OBJECT_INTEGER_PREFERENCES],
+                                  double mpr_array[UF_DRF_OBJECT_REAL_PREFERENCES],
+                                  char radius_value[UF_DRF_SYMBOL_TEXT_BUFSIZE],
+                                  char diameter_value[UF_DRF_SYMBOL_TEXT_BUFSIZE]) {
+    if (!mpi_array || !mpr_array || !radius_value || !diameter_value) return UF_err_bad_parameter_number_1;
+    if (int status = nxhost::takeFault("UF_DRF_ask_object_preferences")) return status;
+    Dimension* dimension = nullptr;
+    if (int status = drafting(drf_object, dimension)) return status;
+    const nxhost::DraftingPreferences& preferences = dimension->Record().preferences;
+    std::copy(preferences.integers.begin(), preferences.integers.end(), mpi_array);
+    std::copy(preferences.reals.begin(), preferences.reals.end(), mpr_array);
+    copySymbol(preferences.radiusSymbol, radius_value);
+    copySymbol(preferences.diameterSymbol, diameter_value);
+    return 0;
+}
+
+int UF_DRF_set_object_preferences(tag_t drf_object, const int mpi_array[UF_DRF_OBJECT_INTEGER_PREFERENCES],
+                                  const double mpr_array[UF_DRF_OBJECT_REAL_PREFERENCES],
+                                  const char radius_value[UF_DRF_SYMBOL_TEXT_BUFSIZE],
+                                  const char diameter_value[UF_DRF_SYMBOL_TEXT_BUFSIZE]) {
+    if (!mpi_array || !mpr_array || !radius_value || !diameter_value) return UF_err_bad_parameter_number_1;
+    if (int status = nxhost::takeFault("UF_DRF_set_object_preferences")) return status;
+    Dimension* dimension = nullptr;
+    if (int status = drafting(drf_object, dimension)) return status;
+    nxhost::DraftingPreferences preferences;
+    std::copy(mpi_array, mpi_array + UF_DRF_OBJECT_INTEGER_PREFERENCES, preferences.integers.begin());
+    std::copy(mpr_array, mpr_array + UF_DRF_OBJECT_REAL_PREFERENCES, preferences.reals.begin());
+    if (!readSymbol(radius_value, preferences.radiusSymbol) || !readSymbol(diameter_value, preferences.diameterSymbol))
+        return UF_DRF_err_text_too_long;
+    try {
+        nxhost::checkPreferences(preferences);
+    } catch (const nxhost::PreferenceRefused& refused) {
+        return refused.textTooLong() ? UF_DRF_err_text_too_long : UF_DRF_err_invalid_preference;
+    }
+    dimension->Record().preferences = preferences;
+    dimension->Changed();
+    return 0;
+}
+
+int UF_DRF_set_dim_appended_text_space_factor(tag_t dimension_tag, double space_factor) {
+    if (int status = nxhost::takeFault("UF_DRF_set_dim_appended_text_space_factor")) return status;
+    Dimension* dimension = nullptr;
+    if (int status = drafting(dimension_tag, dimension)) return status;
+    if (!std::isfinite(space_factor) || space_factor <= 0) return UF_DRF_err_invalid_value;
+    dimension->Record().appendedTextSpaceFactor = space_factor;
+    dimension->Changed();
+    return 0;
+}
+
+int UF_DRF_ask_origin(tag_t drf_object, double origin[3]) {
+    if (origin == nullptr) return UF_err_bad_parameter_number_1;
+    if (int status = nxhost::takeFault("UF_DRF_ask_origin")) return status;
+    Dimension* dimension = nullptr;
+    if (int status = drafting(drf_object, dimension)) return status;
+    std::copy(dimension->Record().origin.begin(), dimension->Record().origin.end(), origin);
+    return 0;
+}
+
+int UF_DRF_set_origin(tag_t drf_object, const double origin[3]) {
+    if (origin == nullptr) return UF_err_bad_parameter_number_1;
+    if (int status = nxhost::takeFault("UF_DRF_set_origin")) return status;
+    Dimension* dimension = nullptr;
+    if (int status = drafting(drf_object, dimension)) return status;
+    if (!std::isfinite(origin[0]) || !std::isfinite(origin[1]) || !std::isfinite(origin[2])) return UF_DRF_err_invalid_value;
+    std::copy(origin, origin + 3, dimension->Record().origin.begin());
+    dimension->Changed();
+    return 0;
+}
+}

@@ -1,0 +1,69 @@
+#include "DraftingParts.hxx"
+
+#include <memory>
+
+#include "NXOpen/NXException.hxx"
+#include "NXOpen/Session.hxx"
+#include "NXOpen/Annotations/AnnotationManager.hxx"
+#include "NXOpen/Annotations/AppendedText.hxx"
+#include "NXOpen/Annotations/Dimension.hxx"
+
+#ifndef NXHOST_EXAMPLES_DIR
+#define NXHOST_EXAMPLES_DIR "examples"
+#endif
+
+namespace nxhost::testing {
+
+namespace {
+// Makes a new part, lets fill give it its objects, saves and closes it; the session's work and
+// display parts are as before.
+template <typename Fill>
+void writeNewPart(const std::string& path, int units, Fill fill) {
+    NXOpen::PartCollection* parts = NXOpen::Session::GetSession()->Parts();
+    NXOpen::BasePart* previousDisplay = parts->Display();
+    NXOpen::Part* previousWork = parts->Work();
+    NXOpen::Part* part =
+        parts->NewDisplay(path, units == 2 ? NXOpen::BasePart::UnitsInches : NXOpen::BasePart::UnitsMillimeters);
+    try {
+        fill(*part);
+        part->Save();
+    } catch (...) {
+        parts->Close(part);
+        throw;
+    }
+    parts->Close(part);
+    parts->SetDisplay(dynamic_cast<NXOpen::Part*>(previousDisplay));
+    parts->SetWork(previousWork);
+}
+}  // namespace
+
+void writeDimensionPart(const std::string& path, const std::vector<DimensionSpec>& dimensions, int units) {
+    writeNewPart(path, units, [&](NXOpen::Part& part) {
+        for (const DimensionSpec& spec : dimensions) createDimension(part, spec);
+    });
+}
+
+NXOpen::Part& openWorkPart(const std::string& path) {
+    NXOpen::PartCollection* parts = NXOpen::Session::GetSession()->Parts();
+    auto* part = dynamic_cast<NXOpen::Part*>(parts->Open(path));
+    if (part == nullptr) throw NXOpen::NXException(1020, path + " is not a part");
+    parts->SetDisplay(part);
+    return *part;
+}
+
+void writeDraftingSamplePart(const std::string& path) {
+    writeNewPart(path, 1, [](NXOpen::Part& part) {
+        createDimension(part, {UF_dim_diameter_subtype, 30, {120, 80, 0}, "D30"});
+        createDimension(part, {UF_dim_horizontal_subtype, 80, {100, 20, 0}, "W80"});
+        createDimension(part, {UF_dim_radius_subtype, 12, {60, 40, 0}, "R12"});
+        NXOpen::Annotations::Dimension& hole = createDimension(part, {UF_dim_hole_subtype, 25, {150, 60, 0}, "H25"});
+        std::unique_ptr<NXOpen::Annotations::AppendedText> text(part.Annotations()->NewAppendedText());
+        text->SetAfterText({"MAX"});
+        hole.SetAppendedText(text.get());
+        createDimension(part, {UF_dim_cylindrical_subtype, 600, {40, 120, 0}, "C600"});
+    });
+}
+
+std::string draftingSamplePath() { return std::string(NXHOST_EXAMPLES_DIR) + "/drafting/dimensions.prt"; }
+
+}  // namespace nxhost::testing
