@@ -1,5 +1,5 @@
-// Drafting calls of the procedural interface: a drafting object's preferences, its appended-text
-// spacing and its origin.
+// Drafting calls of the procedural interface: a drafting object's preferences, its appended text
+// and its spacing, and its origin.
 #pragma once
 
 #include "uf/uf_defs.h"
@@ -14,6 +14,17 @@
 #define UF_DRF_err_invalid_preference 1302   // a preference entry holds a value the host refuses
 #define UF_DRF_err_text_too_long 1303        // a symbol text does not fit its 27-byte buffer
 #define UF_DRF_err_invalid_value 1304        // a spacing factor or origin the host refuses
+
+// Where appended text stands: before or after the dimension's value.
+#define UF_DRF_APPENDED_TEXT_BEFORE 1
+#define UF_DRF_APPENDED_TEXT_AFTER 2
+
+// The appended text of one place: num_lines lines of text.
+typedef struct UF_DRF_appended_text_s {
+    int location;  // UF_DRF_APPENDED_TEXT_BEFORE or UF_DRF_APPENDED_TEXT_AFTER
+    int num_lines;
+    char** text;
+} UF_DRF_appended_text_t, *UF_DRF_appended_text_p_t;
 
 extern "C" {
 
@@ -34,6 +45,15 @@ int UF_DRF_set_object_preferences(tag_t drf_object, const int mpi_array[UF_DRF_O
 // The space between a dimension and its appended text, as a factor of the text size; it must be
 // a positive number.
 int UF_DRF_set_dim_appended_text_space_factor(tag_t dimension, double space_factor);
+
+// The dimension's appended text: one entry per place that has lines, before first. The caller
+// gives each entry's text back with UF_free_string_array(num_lines, text) and the entries with
+// UF_free; with no appended text num_text is 0 and appended_text null.
+int UF_DRF_ask_appended_text(tag_t dimension, int* num_text, UF_DRF_appended_text_p_t* appended_text);
+// Replaces the dimension's appended text with the entries given: a place without an entry, or
+// with no lines, has no text afterwards. A place named twice, an unknown place or a missing line
+// changes nothing and returns UF_err_bad_parameter_number_1.
+int UF_DRF_set_appended_text(tag_t dimension, int num_text, const UF_DRF_appended_text_t* appended_text);
 
 // A drafting object's origin (where its text stands on the drawing).
 int UF_DRF_ask_origin(tag_t drf_object, double origin[3]);

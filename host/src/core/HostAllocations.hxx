@@ -2,9 +2,11 @@
 // that every block goes back through UF_free or UF_free_string_array exactly once.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <map>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "uf/uf_defs.h"
@@ -24,6 +26,15 @@ public:
     int* integerList(const std::vector<int>& values);
     char* text(const std::string& value);
     char** textList(const std::vector<std::string>& values);
+    // One block for an array of plain records (freed with UF_free); null for an empty array.
+    template <typename Record>
+    Record* records(const std::vector<Record>& values) {
+        static_assert(std::is_trivially_copyable_v<Record>, "a record block is copied byte for byte");
+        if (values.empty()) return nullptr;
+        auto* list = static_cast<Record*>(allocate(values.size() * sizeof(Record), {}));
+        std::copy(values.begin(), values.end(), list);
+        return list;
+    }
 
     // Both record a host error, and free nothing more, for a block the host did not hand out or
     // that is already free.

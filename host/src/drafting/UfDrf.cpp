@@ -2,8 +2,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "NXOpen/Annotations/Dimension.hxx"
+#include "core/HostAllocations.hxx"
 #include "core/HostState.hxx"
 #include "core/Tags.hxx"
 #include "drafting/DimensionRecord.hxx"
@@ -82,6 +86,51 @@ int UF_DRF_set_dim_appended_text_space_factor(tag_t dimension_tag, double space_
     if (int status = drafting(dimension_tag, dimension)) return status;
     if (!std::isfinite(space_factor) || space_factor <= 0) return UF_DRF_err_invalid_value;
     dimension->Record().appendedTextSpaceFactor = space_factor;
+    dimension->Changed();
+    return 0;
+}
+
+int UF_DRF_ask_appended_text(tag_t dimension_tag, int* num_text, UF_DRF_appended_text_p_t* appended_text) {
+    if (num_text == nullptr || appended_text == nullptr) return UF_err_bad_parameter_number_1;
+    *num_text = 0;
+    *appended_text = nullptr;
+    if (int status = nxhost::takeFault("UF_DRF_ask_appended_text")) return status;
+    Dimension* dimension = nullptr;
+    if (int status = drafting(dimension_tag, dimension)) return status;
+    nxhost::HostAllocations& memory = nxhost::state().allocations;
+    std::vector<UF_DRF_appended_text_t> entries;
+    const std::pair<int, const std::vector<std::string>*> places[] = {
+        {UF_DRF_APPENDED_TEXT_BEFORE, &dimension->Record().before}, {UF_DRF_APPENDED_TEXT_AFTER, &dimension->Record().after}};
+    for (const auto& [location, lines] : places)
+        if (!lines->empty()) entries.push_back({location, static_cast<int>(lines->size()), memory.textList(*lines)});
+    *num_text = static_cast<int>(entries.size());
+    *appended_text = memory.records(entries);
+    return 0;
+}
+
+int UF_DRF_set_appended_text(tag_t dimension_tag, int num_text, const UF_DRF_appended_text_t* appended_text) {
+    if (num_text < 0 || (num_text > 0 && appended_text == nullptr)) return UF_err_bad_parameter_number_1;
+    if (int status = nxhost::takeFault("UF_DRF_set_appended_text")) return status;
+    Dimension* dimension = nullptr;
+    if (int status = drafting(dimension_tag, dimension)) return status;
+    std::vector<std::string> before;
+    std::vector<std::string> after;
+    bool given[3] = {false, false, false};
+    for (int i = 0; i < num_text; ++i) {
+        const UF_DRF_appended_text_t& entry = appended_text[i];
+        if (entry.location != UF_DRF_APPENDED_TEXT_BEFORE && entry.location != UF_DRF_APPENDED_TEXT_AFTER)
+            return UF_err_bad_parameter_number_1;
+        if (given[entry.location] || entry.num_lines < 0 || (entry.num_lines > 0 && entry.text == nullptr))
+            return UF_err_bad_parameter_number_1;
+        given[entry.location] = true;
+        std::vector<std::string>& lines = entry.location == UF_DRF_APPENDED_TEXT_BEFORE ? before : after;
+        for (int line = 0; line < entry.num_lines; ++line) {
+            if (entry.text[line] == nullptr) return UF_err_bad_parameter_number_1;
+            lines.emplace_back(entry.text[line]);
+        }
+    }
+    dimension->Record().before = std::move(before);
+    dimension->Record().after = std::move(after);
     dimension->Changed();
     return 0;
 }
