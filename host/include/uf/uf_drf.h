@@ -1,5 +1,5 @@
 // Drafting calls of the procedural interface: a drafting object's preferences, its appended text
-// and its spacing, and its origin.
+// and its spacing, and its origin. The calls need an open UF_initialize.
 #pragma once
 
 #include "uf/uf_defs.h"
@@ -52,7 +52,7 @@ int UF_DRF_set_dim_appended_text_space_factor(tag_t dimension, double space_fact
 int UF_DRF_ask_appended_text(tag_t dimension, int* num_text, UF_DRF_appended_text_p_t* appended_text);
 // Replaces the dimension's appended text with the entries given: a place without an entry, or
 // with no lines, has no text afterwards. A place named twice, an unknown place or a missing line
-// changes nothing and returns UF_err_bad_parameter_number_1.
+// changes nothing and returns UF_err_bad_parameter_number_3.
 int UF_DRF_set_appended_text(tag_t dimension, int num_text, const UF_DRF_appended_text_t* appended_text);
 
 // A drafting object's origin (where its text stands on the drawing).

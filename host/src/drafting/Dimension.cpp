@@ -23,7 +23,7 @@ int toleranceEntry(const nxhost::DimensionRecord& record) {
 }  // namespace
 
 Dimension::Dimension(BasePart& owner, const nxhost::DimensionRecord& record)
-    : owner_(owner), record_(std::make_unique<nxhost::DimensionRecord>(record)) {}
+    : DisplayableObject(nxhost::kNewDimensionColor), owner_(owner), record_(std::make_unique<nxhost::DimensionRecord>(record)) {}
 
 Dimension::~Dimension() = default;
 

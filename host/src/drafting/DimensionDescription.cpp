@@ -44,7 +44,8 @@ void describeDimension(std::ostream& out, const Dimension& dimension) {
     out << "    dimension " << dimension.Tag();
     if (!dimension.Name().empty()) out << " \"" << dimension.Name().str() << "\"";
     out << ": " << dimensionKindBySubtype(record.subtype)->name << " " << number(record.size) << " at (" << number(record.origin[0])
-        << ", " << number(record.origin[1]) << ", " << number(record.origin[2]) << ")\n";
+        << ", " << number(record.origin[1]) << ", " << number(record.origin[2]) << "), colour " << dimension.Color()
+        << ", layer " << dimension.Layer() << "\n";
     out << "      tolerance: " << toleranceText(dimension) << "\n";
     if (!record.before.empty()) out << "      text before: " << quotedLines(record.before) << "\n";
     if (!record.after.empty()) out << "      text after: " << quotedLines(record.after) << "\n";

@@ -79,6 +79,8 @@ json dimensionToJson(const NXOpen::Annotations::Dimension& dimension) {
 
     return {
         {"name", dimension.Name().str()},
+        {"color", dimension.Color()},
+        {"layer", dimension.Layer()},
         {"kind", dimensionKindBySubtype(record.subtype)->name},
         {"size", record.size},
         {"origin", record.origin},
@@ -92,10 +94,14 @@ json dimensionToJson(const NXOpen::Annotations::Dimension& dimension) {
     };
 }
 
-DimensionRecord dimensionFromJson(const json& data, std::string& name) {
-    onlyFields(data, "the dimension", {"name", "kind", "size", "origin", "limitFit", "appendedText", "preferences"});
-    DimensionRecord record;
-    name = data.contains("name") ? text(data.at("name"), "name") : std::string();
+StoredDimension dimensionFromJson(const json& data) {
+    onlyFields(data, "the dimension",
+               {"name", "color", "layer", "kind", "size", "origin", "limitFit", "appendedText", "preferences"});
+    StoredDimension stored;
+    DimensionRecord& record = stored.record;
+    if (data.contains("name")) stored.name = text(data.at("name"), "name");
+    if (data.contains("color")) stored.color = integer(data.at("color"), "color");
+    if (data.contains("layer")) stored.layer = integer(data.at("layer"), "layer");
 
     const std::string kind = text(field(data, "kind"), "kind");
     const DimensionKind* known = dimensionKindByName(kind);
@@ -135,7 +141,7 @@ DimensionRecord dimensionFromJson(const json& data, std::string& name) {
         if (preferences.contains("diameterSymbol"))
             record.preferences.diameterSymbol = text(preferences.at("diameterSymbol"), "preferences.diameterSymbol");
     }
-    return record;
+    return stored;
 }
 
 }  // namespace nxhost

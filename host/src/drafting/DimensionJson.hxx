@@ -11,9 +11,17 @@
 
 namespace nxhost {
 
+// A dimension as read from the file, before the host makes it.
+struct StoredDimension {
+    std::string name;
+    int color = kNewDimensionColor;
+    int layer = 1;
+    DimensionRecord record;
+};
+
 nlohmann::json dimensionToJson(const NXOpen::Annotations::Dimension& dimension);
 // Throws std::runtime_error for a field that is missing, unknown or of the wrong type; the values
 // are checked by the caller.
-DimensionRecord dimensionFromJson(const nlohmann::json& data, std::string& name);
+StoredDimension dimensionFromJson(const nlohmann::json& data);
 
 }  // namespace nxhost

@@ -1,7 +1,6 @@
 #include "drafting/DimensionKinds.hxx"
 
 #include "NXOpen/Annotations/DimensionKinds.hxx"
-#include "core/ObjectTypes.hxx"
 #include "drafting/DimensionRecord.hxx"
 #include "uf/uf_object_types.h"
 
@@ -26,12 +25,6 @@ const DimensionKind kKinds[] = {
     {UF_dim_diameter_subtype, "diameter", make<DiameterDimension>},
     {UF_dim_hole_subtype, "hole", make<HoleDimension>},
 };
-
-const ObjectTyperRegistrar typer([](const NXOpen::TaggedObject& object) -> std::optional<ObjectTypeCode> {
-    if (const auto* dimension = dynamic_cast<const Dimension*>(&object))
-        return ObjectTypeCode{UF_dimension_type, dimension->Record().subtype};
-    return std::nullopt;
-});
 }  // namespace
 
 const DimensionKind* dimensionKindBySubtype(int subtype) {

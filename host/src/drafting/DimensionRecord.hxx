@@ -9,6 +9,9 @@
 
 namespace nxhost {
 
+// The colour the host gives new dimensions (a palette index).
+constexpr int kNewDimensionColor = 186;
+
 struct DimensionRecord {
     int subtype = 0;      // the kind (uf/uf_object_types.h)
     double size = 0.0;    // ComputedSize: part units, degrees for an angle

@@ -67,12 +67,13 @@ void DraftingSection::load(const nlohmann::json& data) {
     std::size_t index = 0;
     for (const nlohmann::json& entry : dimensions) {
         try {
-            std::string name;
-            DimensionRecord record = dimensionFromJson(entry, name);
-            checkDimensionRecord(record);
+            StoredDimension stored = dimensionFromJson(entry);
+            checkDimensionRecord(stored.record);
             std::unique_ptr<NXOpen::Annotations::Dimension> dimension =
-                dimensionKindBySubtype(record.subtype)->make(owner_, record);
-            dimension->SetName(name);
+                dimensionKindBySubtype(stored.record.subtype)->make(owner_, stored.record);
+            dimension->SetName(stored.name);
+            dimension->SetColor(stored.color);
+            dimension->SetLayer(stored.layer);
             dimensions_.push_back(std::move(dimension));
         } catch (const std::exception& e) {
             throw std::runtime_error("drafting: dimension " + std::to_string(index) + ": " + e.what());

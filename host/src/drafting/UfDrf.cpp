@@ -9,6 +9,7 @@
 #include "NXOpen/Annotations/Dimension.hxx"
 #include "core/HostAllocations.hxx"
 #include "core/HostState.hxx"
+#include "core/UfCall.hxx"
 #include "core/Tags.hxx"
 #include "drafting/DimensionRecord.hxx"
 #include "uf/uf.h"
@@ -45,8 +46,11 @@ int UF_DRF_ask_object_preferences(tag_t drf_object, int mpi_array[UF_DRF_OBJECT_
                                   double mpr_array[UF_DRF_OBJECT_REAL_PREFERENCES],
                                   char radius_value[UF_DRF_SYMBOL_TEXT_BUFSIZE],
                                   char diameter_value[UF_DRF_SYMBOL_TEXT_BUFSIZE]) {
-    if (!mpi_array || !mpr_array || !radius_value || !diameter_value) return UF_err_bad_parameter_number_1;
-    if (int status = nxhost::takeFault("UF_DRF_ask_object_preferences")) return status;
+    if (int status = nxhost::ufEnter("UF_DRF_ask_object_preferences")) return status;
+    if (!mpi_array) return UF_err_bad_parameter_number_2;
+    if (!mpr_array) return UF_err_bad_parameter_number_3;
+    if (!radius_value) return UF_err_bad_parameter_number_4;
+    if (!diameter_value) return UF_err_bad_parameter_number_5;
     Dimension* dimension = nullptr;
     if (int status = drafting(drf_object, dimension)) return status;
     const nxhost::DraftingPreferences& preferences = dimension->Record().preferences;
@@ -61,8 +65,11 @@ int UF_DRF_set_object_preferences(tag_t drf_object, const int mpi_array[UF_DRF_O
                                   const double mpr_array[UF_DRF_OBJECT_REAL_PREFERENCES],
                                   const char radius_value[UF_DRF_SYMBOL_TEXT_BUFSIZE],
                                   const char diameter_value[UF_DRF_SYMBOL_TEXT_BUFSIZE]) {
-    if (!mpi_array || !mpr_array || !radius_value || !diameter_value) return UF_err_bad_parameter_number_1;
-    if (int status = nxhost::takeFault("UF_DRF_set_object_preferences")) return status;
+    if (int status = nxhost::ufEnter("UF_DRF_set_object_preferences")) return status;
+    if (!mpi_array) return UF_err_bad_parameter_number_2;
+    if (!mpr_array) return UF_err_bad_parameter_number_3;
+    if (!radius_value) return UF_err_bad_parameter_number_4;
+    if (!diameter_value) return UF_err_bad_parameter_number_5;
     Dimension* dimension = nullptr;
     if (int status = drafting(drf_object, dimension)) return status;
     nxhost::DraftingPreferences preferences;
@@ -81,7 +88,7 @@ int UF_DRF_set_object_preferences(tag_t drf_object, const int mpi_array[UF_DRF_O
 }
 
 int UF_DRF_set_dim_appended_text_space_factor(tag_t dimension_tag, double space_factor) {
-    if (int status = nxhost::takeFault("UF_DRF_set_dim_appended_text_space_factor")) return status;
+    if (int status = nxhost::ufEnter("UF_DRF_set_dim_appended_text_space_factor")) return status;
     Dimension* dimension = nullptr;
     if (int status = drafting(dimension_tag, dimension)) return status;
     if (!std::isfinite(space_factor) || space_factor <= 0) return UF_DRF_err_invalid_value;
@@ -91,10 +98,11 @@ int UF_DRF_set_dim_appended_text_space_factor(tag_t dimension_tag, double space_
 }
 
 int UF_DRF_ask_appended_text(tag_t dimension_tag, int* num_text, UF_DRF_appended_text_p_t* appended_text) {
-    if (num_text == nullptr || appended_text == nullptr) return UF_err_bad_parameter_number_1;
+    if (int status = nxhost::ufEnter("UF_DRF_ask_appended_text")) return status;
+    if (num_text == nullptr) return UF_err_bad_parameter_number_2;
+    if (appended_text == nullptr) return UF_err_bad_parameter_number_3;
     *num_text = 0;
     *appended_text = nullptr;
-    if (int status = nxhost::takeFault("UF_DRF_ask_appended_text")) return status;
     Dimension* dimension = nullptr;
     if (int status = drafting(dimension_tag, dimension)) return status;
     nxhost::HostAllocations& memory = nxhost::state().allocations;
@@ -109,8 +117,9 @@ int UF_DRF_ask_appended_text(tag_t dimension_tag, int* num_text, UF_DRF_appended
 }
 
 int UF_DRF_set_appended_text(tag_t dimension_tag, int num_text, const UF_DRF_appended_text_t* appended_text) {
-    if (num_text < 0 || (num_text > 0 && appended_text == nullptr)) return UF_err_bad_parameter_number_1;
-    if (int status = nxhost::takeFault("UF_DRF_set_appended_text")) return status;
+    if (int status = nxhost::ufEnter("UF_DRF_set_appended_text")) return status;
+    if (num_text < 0) return UF_err_bad_parameter_number_2;
+    if (num_text > 0 && appended_text == nullptr) return UF_err_bad_parameter_number_3;
     Dimension* dimension = nullptr;
     if (int status = drafting(dimension_tag, dimension)) return status;
     std::vector<std::string> before;
@@ -119,13 +128,13 @@ int UF_DRF_set_appended_text(tag_t dimension_tag, int num_text, const UF_DRF_app
     for (int i = 0; i < num_text; ++i) {
         const UF_DRF_appended_text_t& entry = appended_text[i];
         if (entry.location != UF_DRF_APPENDED_TEXT_BEFORE && entry.location != UF_DRF_APPENDED_TEXT_AFTER)
-            return UF_err_bad_parameter_number_1;
+            return UF_err_bad_parameter_number_3;
         if (given[entry.location] || entry.num_lines < 0 || (entry.num_lines > 0 && entry.text == nullptr))
-            return UF_err_bad_parameter_number_1;
+            return UF_err_bad_parameter_number_3;
         given[entry.location] = true;
         std::vector<std::string>& lines = entry.location == UF_DRF_APPENDED_TEXT_BEFORE ? before : after;
         for (int line = 0; line < entry.num_lines; ++line) {
-            if (entry.text[line] == nullptr) return UF_err_bad_parameter_number_1;
+            if (entry.text[line] == nullptr) return UF_err_bad_parameter_number_3;
             lines.emplace_back(entry.text[line]);
         }
     }
@@ -136,8 +145,8 @@ int UF_DRF_set_appended_text(tag_t dimension_tag, int num_text, const UF_DRF_app
 }
 
 int UF_DRF_ask_origin(tag_t drf_object, double origin[3]) {
-    if (origin == nullptr) return UF_err_bad_parameter_number_1;
-    if (int status = nxhost::takeFault("UF_DRF_ask_origin")) return status;
+    if (int status = nxhost::ufEnter("UF_DRF_ask_origin")) return status;
+    if (origin == nullptr) return UF_err_bad_parameter_number_2;
     Dimension* dimension = nullptr;
     if (int status = drafting(drf_object, dimension)) return status;
     std::copy(dimension->Record().origin.begin(), dimension->Record().origin.end(), origin);
@@ -145,8 +154,8 @@ int UF_DRF_ask_origin(tag_t drf_object, double origin[3]) {
 }
 
 int UF_DRF_set_origin(tag_t drf_object, const double origin[3]) {
-    if (origin == nullptr) return UF_err_bad_parameter_number_1;
-    if (int status = nxhost::takeFault("UF_DRF_set_origin")) return status;
+    if (int status = nxhost::ufEnter("UF_DRF_set_origin")) return status;
+    if (origin == nullptr) return UF_err_bad_parameter_number_2;
     Dimension* dimension = nullptr;
     if (int status = drafting(drf_object, dimension)) return status;
     if (!std::isfinite(origin[0]) || !std::isfinite(origin[1]) || !std::isfinite(origin[2])) return UF_DRF_err_invalid_value;

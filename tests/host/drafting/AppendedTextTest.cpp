@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "HostTest.hxx"
+#include "TestGeometry.hxx"
 #include "NXOpen/NXException.hxx"
 #include "NXOpen/Session.hxx"
 #include "NXOpen/Annotations/AnnotationManager.hxx"
@@ -121,6 +122,7 @@ TEST_F(AppendedTextTest, AnUndestroyedBuilderIsCounted) {
 }
 
 TEST_F(AppendedTextTest, ProceduralCallsHandOutTheEntriesAndReplaceThemWhole) {
+    nxhost::testing::UfSession uf;
     Part& part = newPart("f.prt");
     Dimension& dimension = nxhost::createDimension(part, {UF_dim_radius_subtype, 8});
     int count = -1;
@@ -163,6 +165,7 @@ TEST_F(AppendedTextTest, ProceduralCallsHandOutTheEntriesAndReplaceThemWhole) {
 }
 
 TEST_F(AppendedTextTest, MalformedEntriesChangeNothing) {
+    nxhost::testing::UfSession uf;
     Part& part = newPart("g.prt");
     Dimension& dimension = nxhost::createDimension(part, {});
     char line[] = "kept";
@@ -184,15 +187,15 @@ TEST_F(AppendedTextTest, MalformedEntriesChangeNothing) {
     };
     for (const auto& malformed : cases) {
         EXPECT_EQ(UF_DRF_set_appended_text(dimension.Tag(), static_cast<int>(malformed.entries.size()), malformed.entries.data()),
-                  UF_err_bad_parameter_number_1)
+                  UF_err_bad_parameter_number_3)
             << malformed.what;
         std::unique_ptr<AppendedText> now(dimension.GetAppendedText());
         ASSERT_NE(now, nullptr) << malformed.what;
         EXPECT_TRUE(now->GetBeforeText().empty()) << malformed.what;
         EXPECT_EQ(now->GetAfterText(), Lines{"kept"}) << malformed.what;
     }
-    EXPECT_EQ(UF_DRF_set_appended_text(dimension.Tag(), 1, nullptr), UF_err_bad_parameter_number_1);
-    EXPECT_EQ(UF_DRF_set_appended_text(dimension.Tag(), -1, keep), UF_err_bad_parameter_number_1);
+    EXPECT_EQ(UF_DRF_set_appended_text(dimension.Tag(), 1, nullptr), UF_err_bad_parameter_number_3);
+    EXPECT_EQ(UF_DRF_set_appended_text(dimension.Tag(), -1, keep), UF_err_bad_parameter_number_2);
     EXPECT_EQ(UF_DRF_set_appended_text(part.Tag(), 1, keep), UF_DRF_err_not_drafting_object);
 }
 

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "DraftingParts.hxx"
+#include "TestGeometry.hxx"
 #include "HostTest.hxx"
 #include "NXOpen/NXException.hxx"
 #include "NXOpen/Session.hxx"
@@ -21,6 +22,7 @@ using namespace NXOpen;
 using namespace NXOpen::Annotations;
 using nxhost::DimensionSpec;
 using nxhost::testing::HostTest;
+using nxhost::testing::UfSession;
 using nxhost::testing::readFile;
 using nxhost::testing::writeFile;
 
@@ -41,6 +43,7 @@ bool is(Dimension& dimension) {
 }
 
 TEST_F(DimensionTest, EachKindHasItsClassAndSubtype) {
+    UfSession uf;
     Part& part = newPart();
     const struct {
         int subtype;
@@ -75,11 +78,12 @@ TEST_F(DimensionTest, TheHostRefusesKindsAndSizesItDoesNotMake) {
 }
 
 TEST_F(DimensionTest, TypeQueriesOfDeadOrUnknownObjectsFail) {
+    UfSession uf;
     allowHostErrors();
     Part& part = newPart();
     const tag_t tag = nxhost::createDimension(part, {}).Tag();
     int type = 0, subtype = 0;
-    EXPECT_EQ(UF_OBJ_ask_type_and_subtype(tag, nullptr, &subtype), UF_err_bad_parameter_number_1);
+    EXPECT_EQ(UF_OBJ_ask_type_and_subtype(tag, nullptr, &subtype), UF_err_bad_parameter_number_2);
     EXPECT_EQ(UF_OBJ_ask_type_and_subtype(part.Tag(), &type, &subtype), UF_OBJ_err_type_unknown);
     EXPECT_EQ(nxhost::eventsOf(nxhost::EventKind::HostError).size(), 1u) << "an object without a type code is a gap to see";
     Session::GetSession()->Parts()->Close(&part);
@@ -87,6 +91,7 @@ TEST_F(DimensionTest, TypeQueriesOfDeadOrUnknownObjectsFail) {
 }
 
 TEST_F(DimensionTest, ToleranceTypeIsTheSameAsThePreferenceEntry) {
+    UfSession uf;
     Part& part = newPart();
     Dimension& dimension = nxhost::createDimension(part, {UF_dim_diameter_subtype, 30});
     EXPECT_EQ(dimension.GetToleranceType(), ToleranceTypeNone);
@@ -147,6 +152,7 @@ TEST_F(DimensionTest, InjectedFaultsReachTheCaller) {
 }
 
 TEST_F(DimensionTest, DimensionsAreSavedWithThePartAndLoadedWhole) {
+    UfSession uf;
     const std::string file = path("saved.prt");
     {
         Part& part = *Session::GetSession()->Parts()->NewDisplay(file, BasePart::UnitsInches);
@@ -220,6 +226,7 @@ TEST_F(DimensionTest, DimensionsAreSavedWithThePartAndLoadedWhole) {
 }
 
 TEST_F(DimensionTest, ChangesMarkThePartModified) {
+    UfSession uf;
     const std::string file = path("modified.prt");
     nxhost::testing::writeDimensionPart(file, {{UF_dim_vertical_subtype, 20}});
     Part& part = nxhost::testing::openWorkPart(file);
@@ -245,6 +252,8 @@ TEST_F(DimensionTest, PartFilesWithBadDimensionsAreRefusedWithAReason) {
         {R"({"dimensions":[{"kind":"radius","size":5,"preferences":{"radiusSymbol":"123456789012345678901234567"}}]})",
          "at most 26 fit"},
         {R"({"dimensions":[{"kind":"radius","size":5,"appendedText":{"spaceFactor":0}}]})", "space factor"},
+        {R"({"dimensions":[{"kind":"radius","size":5,"color":0}]})", "not in the palette"},
+        {R"({"dimensions":[{"kind":"radius","size":5,"layer":257}]})", "Layer 257 does not exist"},
         {R"({"dimensions":{}})", "is not a list"},
         {R"({"notes":[]})", "unknown field \"notes\""},
     };
@@ -261,6 +270,7 @@ TEST_F(DimensionTest, PartFilesWithBadDimensionsAreRefusedWithAReason) {
 }
 
 TEST_F(DimensionTest, InfoShowsKindToleranceTextAndChangedPreferences) {
+    UfSession uf;
     Part& part = newPart();
     Dimension& fit = nxhost::createDimension(part, {UF_dim_hole_subtype, 30, {10, 20, 0}, "bore"});
     fit.SetToleranceType(ToleranceTypeLimitAndFit);
@@ -283,7 +293,7 @@ TEST_F(DimensionTest, InfoShowsKindToleranceTextAndChangedPreferences) {
     for (const std::string& expected :
          {std::string("dimensions: 2"), "dimension " + std::to_string(fit.Tag()) + " \"bore\": hole 30 at (10, 20, 0)",
           std::string("tolerance: limit and fit H7, shown as symbol"), std::string("text after: \"<RH7!g6>\""),
-          std::string("mpi[6]=12 (tolerance type)"), std::string(": horizontal 42 at (0, 0, 0)"),
+          std::string("mpi[6]=12 (tolerance type)"), std::string(": horizontal 42 at (0, 0, 0), colour 186, layer 1"),
           std::string("tolerance: bilateral two lines, upper 0.2, lower -0.05, 2 decimals"),
           std::string("mpr[25]=-0.05 (lower tolerance)")})
         EXPECT_NE(info.find(expected), std::string::npos) << expected << "\n" << info;
@@ -293,7 +303,7 @@ TEST_F(DimensionTest, TheSamplePartIsWhatItsGeneratorWritesAndSavesUnchanged) {
     const std::string sample = nxhost::testing::draftingSamplePath();
     const std::string fresh = path("fresh.prt");
     nxhost::testing::writeDraftingSamplePart(fresh);
-    EXPECT_EQ(readFile(fresh), readFile(sample)) << "run make_drafting_sample to write the committed sample again";
+    EXPECT_TRUE(readFile(fresh) == readFile(sample)) << "run make_drafting_sample to write the committed sample again";
 
     const std::string copy = path("sample.prt");
     writeFile(copy, readFile(sample));
@@ -307,7 +317,7 @@ TEST_F(DimensionTest, TheSamplePartIsWhatItsGeneratorWritesAndSavesUnchanged) {
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->GetAfterText(), std::vector<NXString>{"MAX"});
     part.Save();
-    EXPECT_EQ(readFile(copy), readFile(sample));
+    EXPECT_TRUE(readFile(copy) == readFile(sample)) << "the sample changed when it was saved again";
 }
 
 }  // namespace

@@ -34,6 +34,12 @@ protected:
         HostTest::SetUp();
         part_ = Session::GetSession()->Parts()->NewDisplay(scratch_.file("drawing.prt"), BasePart::UnitsMillimeters);
         dimension_ = &nxhost::createDimension(*part_, {UF_dim_radius_subtype, 25, {1, 2, 3}});
+        // The drafting calls run inside the UF_initialize of the plug-in's entry.
+        ASSERT_EQ(UF_initialize(), 0);
+    }
+    void TearDown() override {
+        EXPECT_EQ(UF_terminate(), 0);
+        HostTest::TearDown();
     }
     tag_t tag() const { return dimension_->Tag(); }
     Part& part() { return *part_; }
@@ -137,7 +143,8 @@ TEST_F(DraftingPreferencesTest, CallsOnObjectsThatAreNotDimensionsFail) {
     Preferences p{};
     EXPECT_EQ(UF_DRF_ask_object_preferences(part().Tag(), p.mpi, p.mpr, p.radius, p.diameter), UF_DRF_err_not_drafting_object);
     EXPECT_EQ(UF_DRF_ask_object_preferences(NULL_TAG, p.mpi, p.mpr, p.radius, p.diameter), UF_err_bad_tag);
-    EXPECT_EQ(UF_DRF_ask_object_preferences(tag(), nullptr, p.mpr, p.radius, p.diameter), UF_err_bad_parameter_number_1);
+    EXPECT_EQ(UF_DRF_ask_object_preferences(tag(), nullptr, p.mpr, p.radius, p.diameter), UF_err_bad_parameter_number_2);
+    EXPECT_EQ(UF_DRF_ask_object_preferences(tag(), p.mpi, p.mpr, p.radius, nullptr), UF_err_bad_parameter_number_5);
     double origin[3] = {0, 0, 0};
     EXPECT_EQ(UF_DRF_ask_origin(part().Tag(), origin), UF_DRF_err_not_drafting_object);
     EXPECT_EQ(UF_DRF_set_dim_appended_text_space_factor(part().Tag(), 1.0), UF_DRF_err_not_drafting_object);
@@ -168,6 +175,17 @@ TEST_F(DraftingPreferencesTest, OriginIsAskedAndSetBack) {
     EXPECT_EQ(std::vector<double>(origin, origin + 3), (std::vector<double>{-4, 5.5, 0}));
     const double bad[3] = {std::numeric_limits<double>::quiet_NaN(), 0, 0};
     EXPECT_EQ(UF_DRF_set_origin(tag(), bad), UF_DRF_err_invalid_value);
+}
+
+TEST_F(DraftingPreferencesTest, CallsOutsideUfInitializeAreRefused) {
+    ASSERT_EQ(UF_terminate(), 0);
+    Preferences p{};
+    EXPECT_EQ(p.ask(tag()), UF_err_program_not_initialized);
+    double origin[3] = {};
+    EXPECT_EQ(UF_DRF_ask_origin(tag(), origin), UF_err_program_not_initialized);
+    EXPECT_EQ(UF_DRF_set_dim_appended_text_space_factor(tag(), 1.0), UF_err_program_not_initialized);
+    ASSERT_EQ(UF_initialize(), 0);
+    EXPECT_EQ(p.ask(tag()), 0);
 }
 
 TEST_F(DraftingPreferencesTest, InjectedStatusIsReturnedAndNothingChanges) {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "NXOpen/NXObject.hxx"
+#include "NXOpen/DisplayableObject.hxx"
 
 namespace nxhost {
 struct DimensionRecord;
@@ -38,7 +38,7 @@ enum FitDisplayStyle {
 };
 
 // A drawing dimension. Its kind is its class (DimensionKinds.hxx) and its subtype code.
-class Dimension : public NXObject {
+class Dimension : public DisplayableObject {
 public:
     ~Dimension() override;
 

@@ -6,6 +6,7 @@
 
 #include "NXOpen/MathTypes.hxx"
 #include "NXOpen/NXString.hxx"
+#include "NXOpen/Selection.hxx"
 
 namespace nxhost {
 class BlockState;
@@ -41,6 +42,10 @@ public:
     int GetEnum(const NXString& name) const;
     void SetEnum(const NXString& name, int value);
     NXString GetEnumAsString(const NXString& name) const;
+    // A selection block's filter ("SelectionFilter"): action 3 admits only what the masks name,
+    // action 0 every object; throws NXException for another action.
+    void SetSelectionFilter(const NXString& name, Selection::SelectionAction action,
+                            const std::vector<Selection::MaskTriple>& masks);
 
 private:
     nxhost::BlockState& block_;

@@ -10,6 +10,9 @@ class SelectObject : public SelectionBlock {
 public:
     // Where the last object was picked (property "PickPoint").
     Point3d PickPoint() const;
+    // Adds a mask triple (uf/uf_object_types.h) to the filter. A block without masks admits every
+    // object; after the first AddFilter it admits only what its masks name.
+    void AddFilter(int type, int subtype, int solidBodySubtype);
 
     using SelectionBlock::SelectionBlock;
 };

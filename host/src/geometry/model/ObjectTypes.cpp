@@ -1,5 +1,6 @@
 #include "geometry/model/ObjectTypes.hxx"
 
+#include "NXOpen/Annotations/Dimension.hxx"
 #include "NXOpen/Arc.hxx"
 #include "NXOpen/Body.hxx"
 #include "NXOpen/CoordinateSystem.hxx"
@@ -16,6 +17,7 @@
 #include "NXOpen/Spline.hxx"
 #include "NXOpen/Vertex.hxx"
 #include "NXOpen/View.hxx"
+#include "drafting/DimensionRecord.hxx"
 #include "uf/uf_object_types.h"
 
 namespace nxhost {
@@ -38,6 +40,7 @@ ObjectKind kindOf(const NXOpen::TaggedObject& object) {
     if (dynamic_cast<const NXOpen::NXMatrix*>(o)) return ObjectKind::Matrix;
     if (dynamic_cast<const NXOpen::CoordinateSystem*>(o)) return ObjectKind::CoordinateSystem;
     if (dynamic_cast<const NXOpen::View*>(o)) return ObjectKind::View;
+    if (dynamic_cast<const NXOpen::Annotations::Dimension*>(o)) return ObjectKind::Dimension;
     return ObjectKind::Other;
 }
 
@@ -64,6 +67,7 @@ const char* kindName(ObjectKind kind) {
         case ObjectKind::Matrix: return "matrix";
         case ObjectKind::CoordinateSystem: return "coordinate system";
         case ObjectKind::View: return "view";
+        case ObjectKind::Dimension: return "dimension";
         case ObjectKind::Other: break;
     }
     return "object";
@@ -102,6 +106,8 @@ std::optional<TypeCode> typeCodeOf(const NXOpen::TaggedObject& object) {
         case ObjectKind::Spline: return TypeCode{UF_spline_type, 0, 0};
         case ObjectKind::Feature: return TypeCode{UF_feature_type, 0, 0};
         case ObjectKind::CoordinateSystem: return TypeCode{UF_coordinate_system_type, 0, 0};
+        case ObjectKind::Dimension:
+            return TypeCode{UF_dimension_type, dynamic_cast<const NXOpen::Annotations::Dimension&>(object).Record().subtype, 0};
         default: return std::nullopt;
     }
 }
@@ -109,7 +115,10 @@ std::optional<TypeCode> typeCodeOf(const NXOpen::TaggedObject& object) {
 bool maskAdmits(const NXOpen::Selection::MaskTriple& mask, const NXOpen::TaggedObject& object) {
     const std::optional<TypeCode> code = typeCodeOf(object);
     if (!code || mask.Type != code->type) return false;
-    if (mask.Subtype != -1 && mask.Subtype != code->subtype) return false;
+    // Dimensions have no subtype 0, so 0 stands for all of them as -1 does.
+    const bool anySubtype = mask.Subtype == -1 || (mask.Subtype == 0 && mask.Type == UF_dimension_type);
+    if (!anySubtype && mask.Subtype != code->subtype) return false;
+    if (mask.Type != UF_solid_type) return true;
     return mask.SolidBodySubtype == 0 || mask.SolidBodySubtype == code->solidBodySubtype;
 }
 

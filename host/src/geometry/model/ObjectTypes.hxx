@@ -12,7 +12,7 @@ namespace nxhost {
 
 enum class ObjectKind {
     Body, Face, Edge, Vertex, Line, Arc, Ellipse, Parabola, Hyperbola, Spline, Point, Feature, Expression, Matrix,
-    CoordinateSystem, View, Other,
+    CoordinateSystem, View, Dimension, Other,
 };
 
 ObjectKind kindOf(const NXOpen::TaggedObject& object);
@@ -31,8 +31,9 @@ struct TypeCode {
 };
 // The object's type, subtype and solid-body subtype; none for objects a selection never offers.
 std::optional<TypeCode> typeCodeOf(const NXOpen::TaggedObject& object);
-// Whether a selection mask names the object: the types agree, the subtype agrees or is -1, and the
-// solid-body subtype agrees or is 0.
+// Whether a selection mask names the object: the types agree; the subtype agrees, or is -1, or is 0
+// for a type that has no subtype 0 (dimensions); and for solids the solid-body subtype agrees or
+// is 0 (uf/uf_object_types.h).
 bool maskAdmits(const NXOpen::Selection::MaskTriple& mask, const NXOpen::TaggedObject& object);
 
 }  // namespace nxhost

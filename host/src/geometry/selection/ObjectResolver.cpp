@@ -8,7 +8,10 @@
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <TopoDS_Vertex.hxx>
 
+#include "NXOpen/Annotations/Dimension.hxx"
+#include "NXOpen/Annotations/DimensionCollection.hxx"
 #include "core/HostState.hxx"
+#include "drafting/DimensionRecord.hxx"
 #include "geometry/kernel/Frames.hxx"
 #include "geometry/kernel/ShapeDistance.hxx"
 #include "geometry/model/FeatureObject.hxx"
@@ -30,7 +33,7 @@ bool kindMatches(const std::string& kind, const NXOpen::TaggedObject& object) {
 }
 
 // The objects of a part in their collections' order: bodies with their faces, edges and vertices
-// body by body, then curves, points, features and coordinate systems.
+// body by body, then curves, points, features, coordinate systems and drawing dimensions.
 std::vector<NXOpen::TaggedObject*> objectsOf(const ModelSection& model) {
     std::vector<NXOpen::TaggedObject*> all;
     for (const auto& body : model.bodies()) all.push_back(body.get());
@@ -44,6 +47,7 @@ std::vector<NXOpen::TaggedObject*> objectsOf(const ModelSection& model) {
     for (const auto& point : model.points()) all.push_back(point.get());
     for (const auto& feature : model.features()) all.push_back(feature.get());
     for (const auto& csys : model.coordinateSystems()) all.push_back(csys.get());
+    for (NXOpen::Annotations::Dimension* dimension : model.part().Dimensions()->ToArray()) all.push_back(dimension);
     return all;
 }
 
@@ -132,9 +136,15 @@ ObjectPick byPoint(const std::string& word, std::size_t at) {
         double distance;
     };
     std::vector<Candidate> candidates;
-    for (NXOpen::TaggedObject* object : objectsOfKind(model, kind))
-        if (const ShapeSource* source = shapeSourceOf(object))
+    for (NXOpen::TaggedObject* object : objectsOfKind(model, kind)) {
+        if (const ShapeSource* source = shapeSourceOf(object)) {
             candidates.push_back({object, minimumDistance(source->shape(), cursor).distance});
+        } else if (const auto* dimension = dynamic_cast<const NXOpen::Annotations::Dimension*>(object)) {
+            // A dimension is picked at its text, which stands at its origin.
+            const auto& origin = dimension->Record().origin;
+            candidates.push_back({object, click.Distance(gp_Pnt(origin[0], origin[1], origin[2]))});
+        }
+    }
     std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) { return a.distance < b.distance; });
     const std::string where = "(" + listingText(click.X()) + ", " + listingText(click.Y()) + ", " + listingText(click.Z()) + ")";
     if (candidates.empty()) throw std::runtime_error("\"" + word + "\": the work part has no " + kind);
@@ -152,7 +162,7 @@ ObjectPick byPoint(const std::string& word, std::size_t at) {
 
 const std::vector<std::string>& pickKinds() {
     static const std::vector<std::string> kinds = {"body", "face", "edge", "vertex", "curve", "line", "arc", "ellipse",
-                                                   "parabola", "hyperbola", "spline", "point", "feature"};
+                                                   "parabola", "hyperbola", "spline", "point", "feature", "dimension"};
     return kinds;
 }
 

@@ -1,6 +1,7 @@
 // The objects a scripted user names: by name ("Body1"), by kind and index in the work part
 // ("body:0", "face:3", "arc:1"), or by a point as a user clicks it ("face@50,25,20", "edge@0,0,10",
-// "body@5,5,5": the object of that kind the point lies on, a body also when the point lies inside).
+// "body@5,5,5": the object of that kind the point lies on, a body also when the point lies inside;
+// "dimension@120,80,0": the dimension whose text stands there).
 #pragma once
 
 #include <string>
@@ -21,7 +22,7 @@ struct ObjectPick {
 ObjectPick resolveObject(const std::string& word);
 
 // The kinds a word can name: "body", "face", "edge", "vertex", "curve", "line", "arc", "ellipse",
-// "parabola", "hyperbola", "spline", "point", "feature".
+// "parabola", "hyperbola", "spline", "point", "feature", "dimension".
 const std::vector<std::string>& pickKinds();
 
 }  // namespace nxhost

@@ -36,17 +36,19 @@ void SelectionBlock::SetSelectedObjects(const std::vector<TaggedObject*>& object
 }
 
 void SelectionBlock::SetSelectionFilter(Selection::SelectionAction action, const std::vector<Selection::MaskTriple>& masks) {
-    std::vector<std::string> texts;
-    switch (action) {
-        case Selection::SelectionActionEnableAll: break;
-        case Selection::SelectionActionClearAndEnableSpecific:
-            for (const Selection::MaskTriple& mask : masks) texts.push_back(nxhost::maskText(mask));
-            break;
-        default:
-            throw NXException(nxhost::kPropertyError,
-                              "Selection action " + std::to_string(static_cast<int>(action)) + " is not offered by this host");
-    }
-    State().set("SelectionFilter", texts);
+    State().set("SelectionFilter", nxhost::selectionFilterTexts(action, masks));
+}
+
+void PropertyList::SetSelectionFilter(const NXString& name, Selection::SelectionAction action,
+                                      const std::vector<Selection::MaskTriple>& masks) {
+    block_.set(name.str(), nxhost::selectionFilterTexts(action, masks));
+}
+
+void SelectObject::AddFilter(int type, int subtype, int solidBodySubtype) {
+    std::vector<std::string> masks = State().get<std::vector<std::string>>("SelectionFilter");
+    const std::string mask = nxhost::maskText(Selection::MaskTriple(type, subtype, solidBodySubtype));
+    if (std::find(masks.begin(), masks.end(), mask) == masks.end()) masks.push_back(mask);
+    State().set("SelectionFilter", masks);
 }
 
 Point3d SelectObject::PickPoint() const {

@@ -5,6 +5,7 @@
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <TopoDS_Vertex.hxx>
 
+#include "NXOpen/Annotations/Dimension.hxx"
 #include "NXOpen/Body.hxx"
 #include "NXOpen/BlockStyler/BlockDialog.hxx"
 #include "NXOpen/BlockStyler/BodyCollector.hxx"
@@ -12,6 +13,7 @@
 #include "NXOpen/BlockStyler/FaceCollector.hxx"
 #include "NXOpen/BlockStyler/SelectObject.hxx"
 #include "NXOpen/NXException.hxx"
+#include "drafting/DimensionRecord.hxx"
 #include "geometry/kernel/ExactBox.hxx"
 #include "geometry/kernel/Frames.hxx"
 #include "geometry/kernel/ShapeDistance.hxx"
@@ -61,6 +63,21 @@ NXOpen::Selection::MaskTriple parseMask(const std::string& text) {
     return NXOpen::Selection::MaskTriple(values[0], values[1], values[2]);
 }
 
+std::vector<std::string> selectionFilterTexts(NXOpen::Selection::SelectionAction action,
+                                              const std::vector<NXOpen::Selection::MaskTriple>& masks) {
+    std::vector<std::string> texts;
+    switch (action) {
+        case NXOpen::Selection::SelectionActionEnableAll: break;
+        case NXOpen::Selection::SelectionActionClearAndEnableSpecific:
+            for (const NXOpen::Selection::MaskTriple& mask : masks) texts.push_back(maskText(mask));
+            break;
+        default:
+            throw NXOpen::NXException(kPropertyError, "Selection action " + std::to_string(static_cast<int>(action)) +
+                                                          " is not offered by this host");
+    }
+    return texts;
+}
+
 std::optional<std::string> selectionRefusal(NXOpen::BlockStyler::SelectionBlock& block, NXOpen::TaggedObject& object,
                                             NXOpen::BlockStyler::BlockDialog* dialog) {
     bool takes = false;
@@ -88,6 +105,10 @@ std::optional<std::string> selectionRefusal(NXOpen::BlockStyler::SelectionBlock&
 }
 
 NXOpen::Point3d pointOnObject(const NXOpen::TaggedObject& object) {
+    if (const auto* dimension = dynamic_cast<const NXOpen::Annotations::Dimension*>(&object)) {
+        const auto& origin = dimension->Record().origin;
+        return NXOpen::Point3d(origin[0], origin[1], origin[2]);
+    }
     const ShapeSource* source = shapeSourceOf(&object);
     if (source == nullptr) return NXOpen::Point3d();
     try {

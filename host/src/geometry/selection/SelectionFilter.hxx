@@ -20,6 +20,10 @@ namespace nxhost {
 std::string maskText(const NXOpen::Selection::MaskTriple& mask);
 // Throws NXOpen::NXException for a text that is not three integers.
 NXOpen::Selection::MaskTriple parseMask(const std::string& text);
+// The "SelectionFilter" property a selection action and its masks give: action 3 keeps the masks,
+// action 0 keeps none (every object is admitted). Throws NXOpen::NXException for another action.
+std::vector<std::string> selectionFilterTexts(NXOpen::Selection::SelectionAction action,
+                                              const std::vector<NXOpen::Selection::MaskTriple>& masks);
 
 // Why the block does not take the object, or nothing when it does. The dialog's filter callback is
 // asked last; a callback that throws is reported as the host reports a failed callback, and the
@@ -27,7 +31,8 @@ NXOpen::Selection::MaskTriple parseMask(const std::string& text);
 std::optional<std::string> selectionRefusal(NXOpen::BlockStyler::SelectionBlock& block, NXOpen::TaggedObject& object,
                                             NXOpen::BlockStyler::BlockDialog* dialog);
 
-// Some point of the object: the point of its geometry nearest to the middle of its box.
+// Some point of the object: a dimension's origin; for geometry, the point nearest to the middle of
+// its box.
 NXOpen::Point3d pointOnObject(const NXOpen::TaggedObject& object);
 
 }  // namespace nxhost
