@@ -5,7 +5,8 @@
 namespace NXOpen {
 namespace BlockStyler {
 
-// A whole-number field; the type name is "Integer".
+// A whole-number field; the type name is "Integer". The user can enter only values within its
+// properties MinimumValue and MaximumValue (unbounded unless the layout sets them).
 class IntegerBlock : public UIBlock {
 public:
     using UIBlock::UIBlock;

@@ -91,6 +91,7 @@ const bool registered = [] {
         {"SelectedObjects", ObjectList()}, {"SelectionFilter", std::vector<std::string>()}};
     auto pickProperties = selectionProperties;
     pickProperties.emplace_back("PickPoint", Triple{0.0, 0.0, 0.0});
+    pickProperties.emplace_back("SelectMode", 0);  // an enumeration: 0 one object, 1 several (see Enumeration.cpp)
     registerBlockType({"SelectObject", false, pickProperties, makeBlock<SelectObject>, nullptr});
     registerBlockType({"BodyCollector", false, selectionProperties, makeBlock<BodyCollector>, nullptr});
     registerBlockType({"CurveCollector", false, selectionProperties, makeBlock<CurveCollector>, nullptr});

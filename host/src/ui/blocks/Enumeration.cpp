@@ -1,5 +1,6 @@
 #include "NXOpen/BlockStyler/Enumeration.hxx"
 
+#include <map>
 #include <stdexcept>
 
 #include "NXOpen/NXException.hxx"
@@ -13,7 +14,18 @@ namespace nxhost {
 namespace {
 constexpr const char* kMembers = "EnumMembers";
 
+// Enumerated properties whose members the host fixes, the same on every block type that has one;
+// an Enumeration block's own members are its EnumMembers.
+const std::vector<std::string>* fixedMembers(const std::string& name) {
+    static const std::map<std::string, std::vector<std::string>> properties = {
+        {"SelectMode", {"Single", "Multiple"}},  // a selection block takes one object, or several
+    };
+    auto it = properties.find(name);
+    return it == properties.end() ? nullptr : &it->second;
+}
+
 const std::vector<std::string>& membersOf(const BlockState& block, const std::string& name) {
+    if (const std::vector<std::string>* fixed = fixedMembers(name)) return *fixed;
     if (!block.has(kMembers))
         throw NXOpen::NXException(kPropertyError, "Property " + name + " of block " + block.id() + " is not an enumeration");
     return block.get<std::vector<std::string>>(kMembers);
