@@ -1,5 +1,6 @@
 #include "cam/entry/CamToolkitCommands.hpp"
 
+#include "cam/dialogs/zentrikCamToolKits_createProgramGroup.hpp"
 #include "cam/dialogs/zentrikCamToolKits_preferences.hpp"
 #include "common/DialogFrame.hpp"
 
@@ -7,6 +8,7 @@ namespace zentrik {
 
 const std::vector<EntryCommand>& camToolkitCommands() {
     static const std::vector<EntryCommand> commands = {
+        {"ZENTRIK_CREATEPROGRAMGROUP_BTN", runDialogCommand<zentrikCamToolKits_createProgramGroup>},
         {"ZENTRIK_CAMPREFERENCES_BTN", runDialogCommand<zentrikCamToolKits_preferences>},
     };
     return commands;

@@ -38,6 +38,7 @@ struct Row {
     const char* layout;
 };
 const Row kRows[] = {
+    {"ZENTRIK_CREATEPROGRAMGROUP_BTN", "zentrikCamToolKits_createProgramGroup.dlx"},
     {"ZENTRIK_CAMPREFERENCES_BTN", "zentrikCamToolKits_preferences.dlx"},
 };
 
