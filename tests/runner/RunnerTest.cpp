@@ -48,6 +48,37 @@ TEST_F(HostTest, RunnerPrintsACamSetupAndTakesTheApplication) {
     EXPECT_TRUE(contains(unknown.output, "--application takes modeling, manufacturing or an application code")) << unknown.output;
 }
 
+// The demo's CAM scripts on a copy of the sample part: the preferences written, then program
+// groups created and renamed with them, saved and printed.
+TEST_F(HostTest, RunnerPlaysTheCamExampleScripts) {
+    nxhost::testing::ScratchDir scratch;
+    const std::string part = scratch.file("mould_cam.prt");
+    nxhost::testing::writeFile(part, nxhost::testing::readFile(ZENTRIK_EXAMPLES_DIR "/cam/mould_cam.prt"));
+    const std::string press = "press zentrikCamToolKits ";
+    const std::string options = " --application manufacturing --save --part " + part + " --script " ZENTRIK_EXAMPLES_DIR "/cam/";
+    for (const char* step : {"ZENTRIK_CAMPREFERENCES_BTN preferences", "ZENTRIK_CREATEPROGRAMGROUP_BTN create_batch",
+                             "ZENTRIK_CREATEPROGRAMGROUP_BTN next_number", "ZENTRIK_CREATEPROGRAMGROUP_BTN rename_find_replace"}) {
+        const std::string words = step;
+        const std::size_t blank = words.find(' ');
+        RunnerRun run = runner(press + words.substr(0, blank) + options + words.substr(blank + 1) + ".script");
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_TRUE(contains(run.output, "(OK)")) << run.output;
+        EXPECT_FALSE(contains(run.output, "[script error]")) << run.output;
+        EXPECT_FALSE(contains(run.output, "[message]")) << run.output;
+    }
+    RunnerRun info = runner("info " + part);
+    EXPECT_TRUE(contains(info.output, "        CAVITY099\n"
+                                      "          CAVITY100\n"
+                                      "        A9\n"
+                                      "        AA\n"
+                                      "          DRILLING (HoleDrilling)\n"
+                                      "        ROUGH001\n"
+                                      "        ROUGH002\n"
+                                      "        ROUGH003\n"
+                                      "        ROUGH004\n"))
+        << info.output;
+}
+
 TEST_F(HostTest, RunnerRefusesWhatCannotRun) {
     EXPECT_EQ(runner("press noSuchLibrary X").exitCode, 2);
     EXPECT_EQ(runner("press zentrikToolKits X --part /no/such.prt").exitCode, 1);
