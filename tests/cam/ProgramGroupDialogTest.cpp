@@ -2,6 +2,7 @@
 // preferences file.
 #include <set>
 
+#include "DialogDirs.hxx"
 #include "ProgramGroupTest.hxx"
 #include "nxhost/HostEvents.hxx"
 #include "nxhost/HostSession.hxx"
@@ -142,6 +143,26 @@ TEST_F(ProgramGroupDialogTest, PreferencesWrittenThroughTheirButtonAreReadByTheP
     pressProgramGroups();
     EXPECT_TRUE(messages().empty());
     EXPECT_EQ(rootMembers(), (Names{"PROGRAM", "CAVITY7", "CAVITY099", "A9", "AABB", "FINISH001", "FINISH002"}));
+}
+
+TEST_F(ProgramGroupDialogTest, ALayoutWithoutABlockIsReportedAndNothingBreaks) {
+    nxhost::testing::DialogDirs dirs;
+    dirs.writeEdited("zentrikCamToolKits_createProgramGroup.dlx", "id=\"stringEditFind\"", "id=\"stringEditFound\"");
+    nxhost::user().set("enumCreateActions", "1").ok().cancel();
+    pressProgramGroups();
+    const std::string missing = "Block Styler: The dialog layout lacks the block(s) stringEditFind (String)";
+    const std::string incomplete = "Block Styler: The dialog layout lacks blocks of the program-group command";
+    // initialize_cb names the block; dialog shown, the update and OK then refuse to work.
+    EXPECT_EQ(boxTexts(), (Names{missing, incomplete, incomplete, incomplete}));
+    EXPECT_EQ(closedBy(), "Cancel");
+    EXPECT_EQ(rootMembers(), (Names{"PROGRAM", "CAVITY7", "CAVITY099", "A9", "AABB"}));
+}
+
+TEST_F(ProgramGroupDialogTest, ApplyWorksAndKeepsTheDialogOpen) {
+    nxhost::user().set("stringCreateSingle", "ROUGH").apply().set("stringCreateSingle", "FINISH").apply().cancel();
+    pressProgramGroups();
+    EXPECT_EQ(closedBy(), "Cancel");
+    EXPECT_EQ(rootMembers(), (Names{"PROGRAM", "CAVITY7", "CAVITY099", "A9", "AABB", "ROUGH", "FINISH"}));
 }
 
 }  // namespace
