@@ -3,6 +3,11 @@
 #include "common/DialogFrame.hpp"
 #include "toolkit/assembly/zentrikToolKits_projectInit.hpp"
 #include "toolkit/entry/zentrikToolKits_Preferences.hpp"
+#include "toolkit/modelling/BoundingBoxInfoCommand.hpp"
+#include "toolkit/modelling/RemoveHighlightCommand.hpp"
+#include "toolkit/modelling/RemoveParametersCommand.hpp"
+#include "toolkit/modelling/ViewOrientCommand.hpp"
+#include "toolkit/modelling/zentrikToolkits_createCurveCenter.hpp"
 
 namespace zentrik {
 
@@ -10,6 +15,16 @@ const std::vector<EntryCommand>& toolkitCommands() {
     static const std::vector<EntryCommand> commands = {
         {"ZENTRIK_PROJECTINIT_BTN", runDialogCommand<zentrikToolKits_projectInit>},
         {"ZENTRIK_TOOLKITS_CONFIG", runDialogCommand<zentrikToolKits_Preferences>},
+        {"ZENTRIK_REMOVEPARAM_BTN", runCommandMethod<RemoveParametersCommand, &RemoveParametersCommand::execute>},
+        {"ZENTRIK_VIEWORIENTXY_BTN", runCommandMethod<ViewOrientCommand, &ViewOrientCommand::orientTop>},
+        {"ZENTRIK_VIEWORIENTXZ_BTN", runCommandMethod<ViewOrientCommand, &ViewOrientCommand::orientFront>},
+        {"ZENTRIK_VIEWORIENTYZ_BTN", runCommandMethod<ViewOrientCommand, &ViewOrientCommand::orientRight>},
+        {"ZENTRIK_VIEWORIENTISO_BTN", runCommandMethod<ViewOrientCommand, &ViewOrientCommand::orientIsometric>},
+        {"ZENTRIK_VIEWORIENTCLOSED_BTN", runCommandMethod<ViewOrientCommand, &ViewOrientCommand::snapToClosestOrientation>},
+        {"ZENTRIK_VIEWORIENTTOOBJECTS_BTN", runCommandMethod<ViewOrientCommand, &ViewOrientCommand::fitToSelectedObjects>},
+        {"ZENTRIK_REMOVEHIGHLIGHT_BTN", runCommandMethod<RemoveHighlightCommand, &RemoveHighlightCommand::execute>},
+        {"ZENTRIK_BBOXINFO_BTN", runCommandMethod<BoundingBoxInfoCommand, &BoundingBoxInfoCommand::execute>},
+        {"ZENTRIK_CURVECENTER_BTN", runDialogCommand<zentrikToolkits_createCurveCenter>},
     };
     return commands;
 }
