@@ -26,6 +26,7 @@ struct Row {
 const Row kRows[] = {
     {"ZENTRIK_PROJECTINIT_BTN", "zentrikToolKits_projectInit.dlx"},
     {"ZENTRIK_TOOLKITS_CONFIG", "zentrikToolKits_Preferences.dlx"},
+    {"ZENTRIK_CURVECENTER_BTN", "zentrikToolkits_createCurveCenter.dlx"},
 };
 
 using Messages = std::vector<std::string>;
