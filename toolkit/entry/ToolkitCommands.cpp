@@ -7,6 +7,8 @@
 #include "toolkit/modelling/RemoveHighlightCommand.hpp"
 #include "toolkit/modelling/RemoveParametersCommand.hpp"
 #include "toolkit/modelling/ViewOrientCommand.hpp"
+#include "toolkit/modelling/zentrikToolKits_SmartUnite.hpp"
+#include "toolkit/modelling/zentrikToolKits_createFullArc.hpp"
 #include "toolkit/modelling/zentrikToolkits_createCurveCenter.hpp"
 
 namespace zentrik {
@@ -25,6 +27,8 @@ const std::vector<EntryCommand>& toolkitCommands() {
         {"ZENTRIK_REMOVEHIGHLIGHT_BTN", runCommandMethod<RemoveHighlightCommand, &RemoveHighlightCommand::execute>},
         {"ZENTRIK_BBOXINFO_BTN", runCommandMethod<BoundingBoxInfoCommand, &BoundingBoxInfoCommand::execute>},
         {"ZENTRIK_CURVECENTER_BTN", runDialogCommand<zentrikToolkits_createCurveCenter>},
+        {"ZENTRIK_SMARTUNITE_BTN", runDialogCommand<zentrikToolKits_SmartUnite>},
+        {"ZENTRIK_EDGECURVE_BTN", runDialogCommand<zentrikToolKits_createFullArc>},
     };
     return commands;
 }

@@ -27,6 +27,8 @@ const Row kRows[] = {
     {"ZENTRIK_PROJECTINIT_BTN", "zentrikToolKits_projectInit.dlx"},
     {"ZENTRIK_TOOLKITS_CONFIG", "zentrikToolKits_Preferences.dlx"},
     {"ZENTRIK_CURVECENTER_BTN", "zentrikToolkits_createCurveCenter.dlx"},
+    {"ZENTRIK_SMARTUNITE_BTN", "zentrikToolKits_SmartUnite.dlx"},
+    {"ZENTRIK_EDGECURVE_BTN", "zentrikToolKits_createFullArc.dlx"},
 };
 
 using Messages = std::vector<std::string>;
