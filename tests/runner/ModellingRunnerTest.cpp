@@ -1,0 +1,105 @@
+// The modelling commands through the runner, on the shipped sample parts and user scripts: what a
+// user sees, and what `nxhost info` shows of the saved part.
+#include <string>
+
+#include "HostTest.hxx"
+#include "RunnerProcess.hxx"
+
+namespace {
+
+using runnertest::contains;
+using nxhost::testing::HostTest;
+using runnertest::runner;
+using runnertest::RunnerRun;
+
+const std::string kExamples = ZENTRIK_EXAMPLES_DIR "/modelling/";
+
+std::size_t occurrences(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+    return count;
+}
+
+class ModellingRunner : public HostTest {
+protected:
+    // A copy of a sample part, so that --save leaves the shipped one alone.
+    std::string copyOfSample(const std::string& file) {
+        const std::string copy = scratch_.file(file);
+        nxhost::testing::writeFile(copy, nxhost::testing::readFile(kExamples + file));
+        return copy;
+    }
+
+    RunnerRun press(const std::string& button, const std::string& part, const std::string& script, bool save = false) {
+        return runner("press zentrikToolKits " + button + " --part " + part + " --script " + kExamples + script +
+                      (save ? " --save" : ""));
+    }
+
+private:
+    nxhost::testing::ScratchDir scratch_;
+};
+
+TEST_F(ModellingRunner, SmartUniteOfThreeTouchingBlocksSavesOneBodyAndTwoUnites) {
+    const std::string part = copyOfSample("touching_blocks.prt");
+    EXPECT_EQ(occurrences(runner("info " + part).output, "\n  body "), 3u);
+
+    const RunnerRun united = press("ZENTRIK_SMARTUNITE_BTN", part, "smart_unite.script", true);
+    EXPECT_EQ(united.exitCode, 0) << united.output;
+    EXPECT_TRUE(contains(united.output, "[dialog closed] zentrikToolKits_SmartUnite.dlx (OK)")) << united.output;
+    EXPECT_FALSE(contains(united.output, "[message]")) << united.output;
+
+    const RunnerRun info = runner("info " + part);
+    EXPECT_EQ(occurrences(info.output, "\n  body "), 1u) << info.output;
+    EXPECT_EQ(occurrences(info.output, ": UNITE"), 2u) << info.output;
+}
+
+TEST_F(ModellingRunner, SmartUniteLeavesBlocksWithAGapApartWhateverTheTolerance) {
+    const std::string part = copyOfSample("separate_blocks.prt");
+    const RunnerRun pressed = press("ZENTRIK_SMARTUNITE_BTN", part, "smart_unite_gap.script", true);
+    EXPECT_EQ(pressed.exitCode, 0) << pressed.output;
+    EXPECT_TRUE(contains(pressed.output, "[dialog closed] zentrikToolKits_SmartUnite.dlx (OK)")) << pressed.output;
+    const RunnerRun info = runner("info " + part);
+    EXPECT_EQ(occurrences(info.output, "\n  body "), 2u) << info.output;
+    EXPECT_EQ(occurrences(info.output, ": UNITE"), 0u) << info.output;
+}
+
+TEST_F(ModellingRunner, BoundingBoxListingAlongTheWcsAndTheAbsoluteAxes) {
+    struct Case {
+        const char* part;
+        const char* wcsSizes;
+    };
+    const Case cases[] = {
+        {"plate.prt", "X方向 = 100.000000\nY方向 = 50.000000\nZ方向 = 20.000000\n"},
+        {"plate_wcs_turned.prt", "X方向 = 50.000000\nY方向 = 100.000000\nZ方向 = 20.000000\n"},
+    };
+    const std::string dashes(60, '-');
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.part);
+        const RunnerRun listed = press("ZENTRIK_BBOXINFO_BTN", kExamples + c.part, "bounding_box.script");
+        EXPECT_EQ(listed.exitCode, 0) << listed.output;
+        EXPECT_TRUE(contains(listed.output, "[listing] ZentrikNX工具包边界信息列表：\n\n"
+                                            "[listing] " + dashes + "\n"
+                                            "[listing] 工作坐标系WCS的边界尺寸为:\n" + c.wcsSizes + "\n"
+                                            "[listing] " + dashes + "\n"
+                                            "[listing] 绝对坐标系的边界尺寸为:\n"
+                                            "X方向 = 100.000000\nY方向 = 50.000000\nZ方向 = 20.000000\n\n"
+                                            "[listing] " + std::string(60, '=') + "\n"))
+            << listed.output;
+    }
+}
+
+TEST_F(ModellingRunner, CentrePointsAndFullArcOnThePlate) {
+    const std::string part = copyOfSample("plate.prt");
+    const RunnerRun centres = press("ZENTRIK_CURVECENTER_BTN", part, "curve_center.script", true);
+    EXPECT_EQ(centres.exitCode, 0) << centres.output;
+    const RunnerRun arcs = press("ZENTRIK_EDGECURVE_BTN", part, "full_arc.script", true);
+    EXPECT_EQ(arcs.exitCode, 0) << arcs.output;
+    EXPECT_TRUE(contains(arcs.output, "\"选择的圆弧边界信息\": 半 径 = 10.000000\n直 径 = 20.000000\n增量角 = 90.000000\n"))
+        << arcs.output;
+
+    const RunnerRun info = runner("info " + part);
+    EXPECT_TRUE(contains(info.output, ": (30, 25, 20), colour")) << info.output;
+    EXPECT_TRUE(contains(info.output, ": (90, 40, 20), colour")) << info.output;
+    EXPECT_EQ(occurrences(info.output, "\n  curve "), 2u) << info.output;
+}
+
+}  // namespace
