@@ -25,6 +25,17 @@ TEST_F(HostTest, ListingWindowRecordsLinesAndWhetherItWasOpen) {
     EXPECT_EQ(lines[1].code, 0);
     EXPECT_EQ(nxhost::eventsOf(EventKind::ListingOpened).size(), 1u);
     EXPECT_EQ(nxhost::eventsOf(EventKind::ListingClosed).size(), 1u);
+    // The transcript tells the lines the user sees from those waiting in a closed window.
+    EXPECT_EQ(nxhost::describe(lines[0]), "[listing] unseen (window closed)");
+    EXPECT_EQ(nxhost::describe(lines[1]), "[listing] seen");
+}
+
+TEST_F(HostTest, EnvironmentVariablesAreReadAsTheHostProcessHasThem) {
+    Session* session = Session::GetSession();
+    ::setenv("NXHOST_PROBE_VARIABLE", "C:/中文/dir", 1);
+    EXPECT_EQ(session->GetEnvironmentVariableValue("NXHOST_PROBE_VARIABLE").str(), "C:/中文/dir");
+    ::unsetenv("NXHOST_PROBE_VARIABLE");
+    EXPECT_EQ(session->GetEnvironmentVariableValue("NXHOST_PROBE_VARIABLE").str(), "");
 }
 
 TEST_F(HostTest, UndoMarksAreNamedRenamedAndDeleted) {

@@ -27,6 +27,9 @@ public:
     // A new clean-up of the session's parts; the caller deletes it.
     PartCleanup* NewPartCleanup();
 
+    // The value of an environment variable of the host process; empty when it is not set.
+    NXString GetEnvironmentVariableValue(const NXString& name);
+
     UndoMarkId SetUndoMark(MarkVisibility visibility, const NXString& name);
     void SetUndoMarkName(UndoMarkId mark, const NXString& name);
     void DeleteUndoMark(UndoMarkId mark, const char* name);

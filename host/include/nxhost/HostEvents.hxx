@@ -13,7 +13,7 @@ enum class EventKind {
     NonModalWindow,   // title, text, code = window-position code
     Url,              // text = address opened in the browser
     ListingOpened,
-    ListingLine,      // text
+    ListingLine,      // text, code = 1 when written while the window was closed
     ListingClosed,
     UndoMark,         // text = name, code = visibility (0 visible, 1 invisible)
     UndoMarkRenamed,  // text = new name, code = mark id

@@ -36,6 +36,11 @@ public:
     ScriptedUser& next();
     ScriptedUser& back();
     ScriptedUser& step(const std::string& step);
+    // Tree blocks: a click on a node's cell; a node's context menu and, when an item is named (by
+    // its id or its text), that item chosen. A node is named by its text or by #N (from 1), the
+    // levels joined by "/"; "-" is the empty part of the tree, for a menu.
+    ScriptedUser& treeClick(const std::string& tree, const std::string& node, int column = 0);
+    ScriptedUser& treeMenu(const std::string& tree, const std::string& node, int column = 0, const std::string& item = "");
     ScriptedUser& add(UserAction action);
 
     bool empty() const { return queue_.empty(); }

@@ -80,6 +80,10 @@ std::string describe(const HostEvent& event) {
         case EventKind::UndoMark:
             line += " " + event.text + (event.code == 0 ? " (visible)" : " (invisible)");
             break;
+        case EventKind::ListingLine:
+            // A line written while the window is closed is kept and shows once the user opens it.
+            line += " " + event.text + (event.code == 0 ? "" : " (window closed)");
+            break;
         case EventKind::BlockProperties:
         case EventKind::SelectionRefused:
             line += " " + event.title + ": " + event.text;

@@ -36,6 +36,14 @@ ScriptedUser& ScriptedUser::pick(const std::string& path) { return add({"pick", 
 ScriptedUser& ScriptedUser::next() { return add({"next", {}}); }
 ScriptedUser& ScriptedUser::back() { return add({"back", {}}); }
 ScriptedUser& ScriptedUser::step(const std::string& step) { return add({"step", {step}}); }
+ScriptedUser& ScriptedUser::treeClick(const std::string& tree, const std::string& node, int column) {
+    return add({"tree", {tree, "click", node, std::to_string(column)}});
+}
+ScriptedUser& ScriptedUser::treeMenu(const std::string& tree, const std::string& node, int column, const std::string& item) {
+    UserAction action{"tree", {tree, "menu", node, std::to_string(column)}};
+    if (!item.empty()) action.args.push_back(item);
+    return add(std::move(action));
+}
 
 ScriptedUser& ScriptedUser::add(UserAction action) {
     queue_.push_back(std::move(action));

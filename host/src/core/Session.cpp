@@ -1,5 +1,7 @@
 #include "NXOpen/Session.hxx"
 
+#include <cstdlib>
+
 #include "NXOpen/NXException.hxx"
 #include "core/HostState.hxx"
 
@@ -18,6 +20,12 @@ PartCollection* Session::Parts() {
 NXOpen::ListingWindow* Session::ListingWindow() {
     static NXOpen::ListingWindow window;
     return &window;
+}
+
+NXString Session::GetEnvironmentVariableValue(const NXString& name) {
+    nxhost::faultPoint("Session::GetEnvironmentVariableValue");
+    const char* value = std::getenv(name.GetText());
+    return NXString(value ? value : "");
 }
 
 Session::UndoMarkId Session::SetUndoMark(MarkVisibility visibility, const NXString& name) {

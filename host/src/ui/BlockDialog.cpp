@@ -153,7 +153,8 @@ private:
             return std::nullopt;
         }
         if (const nxhost::DialogAction* handler = nxhost::findDialogAction(verb)) {
-            nxhost::DialogContext context{dialog_, [this](UIBlock* block) { notifyChanged(block); }};
+            nxhost::DialogContext context{dialog_, [this](UIBlock* block) { notifyChanged(block); },
+                                          [this](const char* callback, const std::function<void()>& call) { guarded(callback, call); }};
             (*handler)(context, action);
             return std::nullopt;
         }

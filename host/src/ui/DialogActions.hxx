@@ -14,10 +14,13 @@ class UIBlock;
 
 namespace nxhost {
 
-// Context a verb handler gets: the dialog, and how to call its update handler as the host does.
+// Context a verb handler gets: the dialog, how to call its update handler as the host does, and
+// how to run any other handler of the command (a failure it lets escape is reported by the host,
+// and the dialog stays open).
 struct DialogContext {
     NXOpen::BlockStyler::BlockDialog& dialog;
     std::function<void(NXOpen::BlockStyler::UIBlock*)> notifyChanged;
+    std::function<void(const char* handler, const std::function<void()>& call)> runHandler;
 };
 
 // Throws std::exception with a user-facing reason when the action cannot be done.

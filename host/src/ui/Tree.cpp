@@ -3,11 +3,29 @@
 #include <algorithm>
 
 #include "NXOpen/NXException.hxx"
+#include "ui/BlockState.hxx"
 
 namespace NXOpen::BlockStyler {
 
 namespace {
 constexpr int kTreeError = 1050;
+
+[[noreturn]] void refuse(const std::string& why) { throw NXException(kTreeError, why); }
+}  // namespace
+
+NXString Node::GetColumnDisplayText(int columnId) const {
+    if (!tree_->HasColumn(columnId)) refuse("The tree has no column " + std::to_string(columnId));
+    if (columnId == 0) return DisplayText();
+    auto it = columnTexts_.find(columnId);
+    return NXString(it == columnTexts_.end() ? std::string() : it->second);
+}
+
+void Node::SetColumnDisplayText(int columnId, const NXString& text) {
+    if (!tree_->HasColumn(columnId)) refuse("The tree has no column " + std::to_string(columnId));
+    if (columnId == 0)
+        displayText_ = text.str();
+    else
+        columnTexts_[columnId] = text.str();
 }
 
 Node* Node::FirstChildNode() const { return children_.empty() ? nullptr : children_.front(); }
@@ -26,11 +44,51 @@ Node* Node::PreviousSiblingNode() const {
     return (it == siblings.end() || it == siblings.begin()) ? nullptr : *(it - 1);
 }
 
+Tree::Tree(std::unique_ptr<nxhost::BlockState> state) : UIBlock(std::move(state)) {}
+
 Tree::~Tree() = default;
 
 const std::vector<Node*>& Tree::siblingsOf(const Node* node) const {
     return node->parent_ ? node->parent_->children_ : topNodes_;
 }
+
+void Tree::InsertColumn(int columnId, const NXString& title, int width) {
+    if (columnId < 0) refuse("A column id cannot be negative: " + std::to_string(columnId));
+    if (HasColumn(columnId)) refuse("The tree has a column " + std::to_string(columnId) + " already");
+    if (width < 0) refuse("A column cannot be " + std::to_string(width) + " wide");
+    columns_.push_back({columnId, title.str(), width, ColumnResizePolicyConstantWidth});
+}
+
+bool Tree::HasColumn(int columnId) const {
+    return std::any_of(columns_.begin(), columns_.end(), [&](const Column& c) { return c.id == columnId; });
+}
+
+std::vector<int> Tree::ColumnIds() const {
+    std::vector<int> ids;
+    for (const Column& c : columns_) ids.push_back(c.id);
+    return ids;
+}
+
+const Tree::Column& Tree::column(int columnId) const {
+    auto it = std::find_if(columns_.begin(), columns_.end(), [&](const Column& c) { return c.id == columnId; });
+    if (it == columns_.end()) refuse("The tree has no column " + std::to_string(columnId));
+    return *it;
+}
+
+Tree::Column& Tree::column(int columnId) { return const_cast<Column&>(static_cast<const Tree&>(*this).column(columnId)); }
+
+NXString Tree::GetColumnTitle(int columnId) const { return NXString(column(columnId).title); }
+
+int Tree::GetColumnWidth(int columnId) const { return column(columnId).width; }
+
+void Tree::SetColumnResizePolicy(int columnId, ColumnResizePolicy policy) {
+    Column& target = column(columnId);
+    if (policy < ColumnResizePolicyConstantWidth || policy > ColumnResizePolicyResizeWithTree)
+        refuse("There is no column resize policy " + std::to_string(static_cast<int>(policy)));
+    target.policy = policy;
+}
+
+Tree::ColumnResizePolicy Tree::GetColumnResizePolicy(int columnId) const { return column(columnId).policy; }
 
 Node* Tree::CreateNode(const NXString& displayText) {
     owned_.push_back(std::unique_ptr<Node>(new Node(this, displayText.str())));
@@ -39,20 +97,36 @@ Node* Tree::CreateNode(const NXString& displayText) {
 
 void Tree::InsertNode(Node* node, Node* parent, Node* after, NodeInsertOption option) {
     if (node == nullptr || node->tree_ != this || node->inserted_)
-        throw NXException(kTreeError, "The node cannot be inserted: it is not a new node of this tree");
-    if (parent && (parent->tree_ != this || !parent->inserted_))
-        throw NXException(kTreeError, "The parent node is not a node of this tree");
+        refuse("The node cannot be inserted: it is not a new node of this tree");
+    if (parent && (parent->tree_ != this || !parent->inserted_)) refuse("The parent node is not a node of this tree");
+    if (option < NodeInsertOptionSort || option > NodeInsertOptionAlwaysFirst)
+        refuse("There is no node insert option " + std::to_string(static_cast<int>(option)));
     std::vector<Node*>& siblings = parent ? parent->children_ : topNodes_;
-    auto position = siblings.end();
+    // Nodes pinned first or last keep their places: the others go between them.
+    auto firstFree = std::find_if(siblings.begin(), siblings.end(), [](const Node* n) { return n->pinned_ >= 0; });
+    auto endFree = std::find_if(firstFree, siblings.end(), [](const Node* n) { return n->pinned_ > 0; });
+    auto position = endFree;
     if (after) {
         position = std::find(siblings.begin(), siblings.end(), after);
-        if (position == siblings.end()) throw NXException(kTreeError, "The node to insert after is not a sibling");
+        if (position == siblings.end()) refuse("The node to insert after is not a sibling");
         ++position;
-    } else if (option == NodeInsertOptionAlwaysFirst) {
-        position = siblings.begin();
-    } else if (option == NodeInsertOptionSort) {
-        position = std::find_if(siblings.begin(), siblings.end(),
-                                [&](const Node* sibling) { return node->displayText_ < sibling->displayText_; });
+    } else {
+        switch (option) {
+            case NodeInsertOptionSort:
+                position = std::find_if(firstFree, endFree,
+                                        [&](const Node* sibling) { return node->displayText_ < sibling->displayText_; });
+                break;
+            case NodeInsertOptionLast: position = endFree; break;
+            case NodeInsertOptionAlwaysLast:
+                position = siblings.end();
+                node->pinned_ = 1;
+                break;
+            case NodeInsertOptionFirst: position = firstFree; break;
+            case NodeInsertOptionAlwaysFirst:
+                position = siblings.begin();
+                node->pinned_ = -1;
+                break;
+        }
     }
     siblings.insert(position, node);
     node->parent_ = parent;
@@ -66,7 +140,7 @@ void Tree::release(Node* node) {
 
 void Tree::DeleteNode(Node* node) {
     auto owner = std::find_if(owned_.begin(), owned_.end(), [&](const auto& owned) { return owned.get() == node; });
-    if (node == nullptr || owner == owned_.end()) throw NXException(kTreeError, "The node is not a node of this tree");
+    if (node == nullptr || owner == owned_.end()) refuse("The node is not a node of this tree");
     if (node->inserted_) {
         std::vector<Node*>& siblings = node->parent_ ? node->parent_->children_ : topNodes_;
         siblings.erase(std::find(siblings.begin(), siblings.end(), node));
@@ -75,5 +149,62 @@ void Tree::DeleteNode(Node* node) {
 }
 
 Node* Tree::RootNode() const { return topNodes_.empty() ? nullptr : topNodes_.front(); }
+
+void Tree::collectSelected(const std::vector<Node*>& nodes, std::vector<Node*>& selected) const {
+    for (Node* node : nodes) {
+        if (node->selected_) selected.push_back(node);
+        collectSelected(node->children_, selected);
+    }
+}
+
+std::vector<Node*> Tree::GetSelectedNodes() const {
+    std::vector<Node*> selected;
+    collectSelected(topNodes_, selected);
+    return selected;
+}
+
+TreeListMenu* Tree::CreateMenu() { return new TreeListMenu(); }
+
+void Tree::SetMenu(const TreeListMenu* menu) {
+    if (menu == nullptr)
+        menu_.reset();
+    else
+        menu_ = menu->Items();
+}
+
+void Tree::SetOnMenuHandler(const OnMenuCallback& callback) { onMenu_.reset(callback.Clone()); }
+void Tree::SetOnMenuSelectionHandler(const OnMenuSelectionCallback& callback) { onMenuSelection_.reset(callback.Clone()); }
+void Tree::SetOnPreSelectHandler(const OnPreSelectCallback& callback) { onPreSelect_.reset(callback.Clone()); }
+void Tree::SetOnSelectHandler(const OnSelectCallback& callback) { onSelect_.reset(callback.Clone()); }
+
+void Tree::setSelected(Node* node, int columnId, bool selected) {
+    node->selected_ = selected;
+    if (onSelect_) (*onSelect_)(this, node, columnId, selected);
+}
+
+void Tree::UserClick(Node* node, int columnId) {
+    if (node == nullptr || node->tree_ != this || !node->inserted_) refuse("The node is not in this tree");
+    column(columnId);
+    if (onPreSelect_ && !(*onPreSelect_)(this, node, columnId, true)) return;
+    // A plain click makes the node the whole selection.
+    for (Node* other : GetSelectedNodes())
+        if (other != node) setSelected(other, columnId, false);
+    setSelected(node, columnId, true);
+}
+
+std::optional<std::vector<TreeListMenu::Item>> Tree::UserOpenMenu(Node* node, int columnId) {
+    if (node != nullptr && (node->tree_ != this || !node->inserted_)) refuse("The node is not in this tree");
+    column(columnId);
+    // A menu is offered for one request: the handler sets it again each time it is asked.
+    menu_.reset();
+    if (onMenu_) (*onMenu_)(this, node, columnId);
+    std::optional<std::vector<TreeListMenu::Item>> offered = std::move(menu_);
+    menu_.reset();
+    return offered;
+}
+
+void Tree::UserChooseMenuItem(Node* node, int itemId) {
+    if (onMenuSelection_) (*onMenuSelection_)(this, node, itemId);
+}
 
 }  // namespace NXOpen::BlockStyler

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <string>
 #include <vector>
 
 #include "NXOpen/NXString.hxx"
@@ -9,14 +11,27 @@ namespace BlockStyler {
 
 class Tree;
 
-// A node of a tree block. Nodes belong to their tree; DeleteNode deletes a node with its children.
+// A node of a tree block: one row, with a text in each of the tree's columns and two icons. Nodes
+// belong to their tree; DeleteNode deletes a node with its children.
 class Node {
 public:
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
 
+    // The node's text, which is also the text of the tree's first column (column id 0).
     NXString DisplayText() const { return NXString(displayText_); }
     void SetDisplayText(const NXString& text) { displayText_ = text.str(); }
+
+    // The text of a column; empty until it is set. Throws NXException for a column id the tree does
+    // not have.
+    NXString GetColumnDisplayText(int columnId) const;
+    void SetColumnDisplayText(int columnId, const NXString& text);
+
+    // Host icon names, shown while the node is not selected and while it is.
+    NXString DisplayIcon() const { return NXString(displayIcon_); }
+    void SetDisplayIcon(const NXString& icon) { displayIcon_ = icon.str(); }
+    NXString SelectedIcon() const { return NXString(selectedIcon_); }
+    void SetSelectedIcon(const NXString& icon) { selectedIcon_ = icon.str(); }
 
     Node* ParentNode() const { return parent_; }
     Node* FirstChildNode() const;
@@ -24,14 +39,23 @@ public:
     Node* PreviousSiblingNode() const;
     Tree* ParentTree() const { return tree_; }
 
+    // Whether the node is in its tree's selection.
+    bool IsSelected() const { return selected_; }
+
 private:
     friend class Tree;
     Node(Tree* tree, std::string displayText) : tree_(tree), displayText_(std::move(displayText)) {}
 
     Tree* tree_;
     std::string displayText_;
+    std::map<int, std::string> columnTexts_;  // columns other than 0
+    std::string displayIcon_;
+    std::string selectedIcon_;
     Node* parent_ = nullptr;
     bool inserted_ = false;
+    // Inserted to stay first (-1) or last (1) among its siblings; 0 for the others.
+    int pinned_ = 0;
+    bool selected_ = false;
     std::vector<Node*> children_;
 };
 

@@ -1,41 +1,123 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "NXOpen/Callback.hxx"
 #include "NXOpen/BlockStyler/Node.hxx"
+#include "NXOpen/BlockStyler/TreeListMenu.hxx"
 #include "NXOpen/BlockStyler/UIBlock.hxx"
 
 namespace NXOpen {
 namespace BlockStyler {
 
+// A tree list: nodes in rows, texts in columns, a context menu and handlers for what the user does
+// with the nodes. The scripted user clicks cells and opens menus with "tree BLOCK click|menu ...".
 class Tree : public UIBlock {
 public:
-    // Host codes: 0 sorted by display text, 1 first among its siblings, 2 last.
-    enum NodeInsertOption { NodeInsertOptionSort = 0, NodeInsertOptionAlwaysFirst = 1, NodeInsertOptionAlwaysLast = 2 };
+    // Where InsertNode places a node that has no predecessor. Host codes: 0 among its siblings by
+    // display text; 1 after them; 2 after them, and it stays last when more nodes are inserted; 3
+    // before them; 4 before them, and it stays first.
+    enum NodeInsertOption {
+        NodeInsertOptionSort = 0,
+        NodeInsertOptionLast = 1,
+        NodeInsertOptionAlwaysLast = 2,
+        NodeInsertOptionFirst = 3,
+        NodeInsertOptionAlwaysFirst = 4,
+    };
+    // How a column's width follows what it shows. Host codes: 0 keeps the width it was given, 1
+    // follows the widest text of the column, 2 shares the tree's width with the other columns.
+    enum ColumnResizePolicy {
+        ColumnResizePolicyConstantWidth = 0,
+        ColumnResizePolicyResizeWithContents = 1,
+        ColumnResizePolicyResizeWithTree = 2,
+    };
 
-    using UIBlock::UIBlock;
+    // The user asked for the context menu of a node (null: the empty part of the tree) in a column.
+    typedef Callback<void(Tree*, Node*, int)> OnMenuCallback;
+    // The user chose the item of that id in the menu of the node.
+    typedef Callback<void(Tree*, Node*, int)> OnMenuSelectionCallback;
+    // The user is about to select (true) or deselect (false) the node, clicked in that column; the
+    // answer false keeps the selection as it is.
+    typedef Callback<bool(Tree*, Node*, int, bool)> OnPreSelectCallback;
+    // The node was selected (true) or deselected (false).
+    typedef Callback<void(Tree*, Node*, int, bool)> OnSelectCallback;
+
+    explicit Tree(std::unique_ptr<nxhost::BlockState> state);
     ~Tree() override;
+
+    // Columns, by the ids the command gives them, in the order they were inserted. InsertColumn
+    // throws NXException for an id in use, a negative id or a negative width.
+    void InsertColumn(int columnId, const NXString& title, int width);
+    int NumberOfColumns() const { return static_cast<int>(columns_.size()); }
+    // These throw NXException for an id no column has (and for a policy outside the table).
+    NXString GetColumnTitle(int columnId) const;
+    int GetColumnWidth(int columnId) const;
+    void SetColumnResizePolicy(int columnId, ColumnResizePolicy policy);
+    ColumnResizePolicy GetColumnResizePolicy(int columnId) const;
 
     // Creates a node that is not yet in the tree; InsertNode places it.
     Node* CreateNode(const NXString& displayText);
     // parent null: a top-level node. after: the sibling to insert after (null: by the option).
+    // Throws NXException for a node, parent or predecessor of another tree or an option outside the
+    // table.
     void InsertNode(Node* node, Node* parent, Node* after, NodeInsertOption option);
     // Deletes the node and its children; the pointers die.
     void DeleteNode(Node* node);
     // The first top-level node, null for an empty tree.
     Node* RootNode() const;
+    // The selected nodes, in display order.
+    std::vector<Node*> GetSelectedNodes() const;
 
-    // Top-level nodes in display order (host side: listing, tests).
+    // A new, empty menu that the caller deletes.
+    TreeListMenu* CreateMenu();
+    // The menu the user is offered for the node the menu handler was asked about: a copy of the
+    // items. Null offers no menu.
+    void SetMenu(const TreeListMenu* menu);
+
+    void SetOnMenuHandler(const OnMenuCallback& callback);
+    void SetOnMenuSelectionHandler(const OnMenuSelectionCallback& callback);
+    void SetOnPreSelectHandler(const OnPreSelectCallback& callback);
+    void SetOnSelectHandler(const OnSelectCallback& callback);
+
+    // Host side: top-level nodes in display order, the column ids in order, what the user does.
     const std::vector<Node*>& TopNodes() const { return topNodes_; }
+    std::vector<int> ColumnIds() const;
+    bool HasColumn(int columnId) const;
+    // A click on the node's cell in that column: pre-select, then the node becomes the selection.
+    void UserClick(Node* node, int columnId);
+    // The context menu of the node (null: the empty part of the tree): the menu handler is asked,
+    // and the items it set are returned (nullopt: no menu was set).
+    std::optional<std::vector<TreeListMenu::Item>> UserOpenMenu(Node* node, int columnId);
+    // The user chose the item of that id from the menu just opened for the node.
+    void UserChooseMenuItem(Node* node, int itemId);
 
 private:
     friend class Node;
-    const std::vector<Node*>& siblingsOf(const Node* node) const;
-    void release(Node* node);
+    struct Column {
+        int id;
+        std::string title;
+        int width;
+        ColumnResizePolicy policy;
+    };
 
+    const std::vector<Node*>& siblingsOf(const Node* node) const;
+    const Column& column(int columnId) const;
+    Column& column(int columnId);
+    void release(Node* node);
+    void collectSelected(const std::vector<Node*>& nodes, std::vector<Node*>& selected) const;
+    void setSelected(Node* node, int columnId, bool selected);
+
+    std::vector<Column> columns_;
     std::vector<Node*> topNodes_;
     std::vector<std::unique_ptr<Node>> owned_;
+    std::optional<std::vector<TreeListMenu::Item>> menu_;
+    std::unique_ptr<OnMenuCallback> onMenu_;
+    std::unique_ptr<OnMenuSelectionCallback> onMenuSelection_;
+    std::unique_ptr<OnPreSelectCallback> onPreSelect_;
+    std::unique_ptr<OnSelectCallback> onSelect_;
 };
 
 }  // namespace BlockStyler
