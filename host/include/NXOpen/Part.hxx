@@ -23,6 +23,7 @@ class PartPreferences;
 namespace Annotations {
 class AnnotationManager;
 class DimensionCollection;
+class PmiManager;
 }  // namespace Annotations
 
 class Part : public BasePart {
@@ -45,9 +46,10 @@ public:
     ScCollectorCollection* ScCollectors();
     NXOpen::ScRuleFactory* ScRuleFactory();
 
-    // The part's drafting objects.
+    // The part's annotations: drawing dimensions and PMI.
     NXOpen::Annotations::AnnotationManager* Annotations();
     NXOpen::Annotations::DimensionCollection* Dimensions();
+    NXOpen::Annotations::PmiManager* PmiManager();
 };
 
 }  // namespace NXOpen

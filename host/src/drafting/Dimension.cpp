@@ -5,6 +5,7 @@
 #include "NXOpen/Annotations/AppendedText.hxx"
 #include "drafting/DimensionRecord.hxx"
 #include "drafting/DraftingCodes.hxx"
+#include "pmi/AnnotationRecord.hxx"
 #include "nxhost/Faults.hxx"
 #include "core/TextLists.hxx"
 
@@ -23,7 +24,12 @@ int toleranceEntry(const nxhost::DimensionRecord& record) {
 }  // namespace
 
 Dimension::Dimension(BasePart& owner, const nxhost::DimensionRecord& record)
-    : DisplayableObject(nxhost::kNewDimensionColor), owner_(owner), record_(std::make_unique<nxhost::DimensionRecord>(record)) {}
+    : Dimension(owner, record, nxhost::AnnotationRecord()) {}
+
+Dimension::Dimension(BasePart& owner, const nxhost::DimensionRecord& record, const nxhost::AnnotationRecord& annotation)
+    : Annotation(nxhost::kNewDimensionColor, annotation),
+      owner_(owner),
+      record_(std::make_unique<nxhost::DimensionRecord>(record)) {}
 
 Dimension::~Dimension() = default;
 
@@ -31,16 +37,20 @@ void Dimension::Changed() { owner_.MarkModified(); }
 
 double Dimension::ComputedSize() const { return record_->size; }
 
-ToleranceType Dimension::GetToleranceType() const {
-    return static_cast<ToleranceType>(nxhost::toleranceTypeFromPreference(toleranceEntry(*record_)));
+Annotations::ToleranceType Dimension::GetToleranceType() const {
+    return static_cast<Annotations::ToleranceType>(nxhost::toleranceTypeFromPreference(toleranceEntry(*record_)));
 }
 
-void Dimension::SetToleranceType(ToleranceType type) {
+void Dimension::SetToleranceType(Annotations::ToleranceType type) {
     nxhost::faultPoint("Dimension::SetToleranceType");
     if (!nxhost::isToleranceType(type)) refuse(*this, std::to_string(static_cast<int>(type)) + " is not a tolerance type");
     record_->preferences.integers[nxhost::preference::kToleranceType] = nxhost::toleranceTypePreference(type);
     Changed();
 }
+
+double Dimension::UpperMetricToleranceValue() const { return record_->preferences.reals[nxhost::preference::kUpperTolerance]; }
+
+double Dimension::LowerMetricToleranceValue() const { return record_->preferences.reals[nxhost::preference::kLowerTolerance]; }
 
 NXString Dimension::GetLimitFitDeviation() const { return NXString(record_->fitDeviation); }
 
@@ -69,12 +79,20 @@ void Dimension::SetLimitFitDisplayStyle(FitDisplayStyle style) {
     Changed();
 }
 
+void Dimension::GetDimensionText(std::vector<NXString>& mainTextLines, std::vector<NXString>& dualTextLines) const {
+    nxhost::faultPoint("Dimension::GetDimensionText");
+    mainTextLines = nxhost::toNXStrings(record_->mainText);
+    dualTextLines = nxhost::toNXStrings(record_->dualText);
+}
+
 AppendedText* Dimension::GetAppendedText() const {
     nxhost::faultPoint("Dimension::GetAppendedText");
-    if (record_->before.empty() && record_->after.empty()) return nullptr;
+    if (record_->before.empty() && record_->after.empty() && record_->above.empty() && record_->below.empty()) return nullptr;
     auto* text = new AppendedText();
     text->SetBeforeText(nxhost::toNXStrings(record_->before));
     text->SetAfterText(nxhost::toNXStrings(record_->after));
+    text->SetAboveText(nxhost::toNXStrings(record_->above));
+    text->SetBelowText(nxhost::toNXStrings(record_->below));
     return text;
 }
 
@@ -83,6 +101,8 @@ void Dimension::SetAppendedText(const AppendedText* text) {
     if (text == nullptr) refuse(*this, "no appended text given");
     record_->before = nxhost::toTexts(text->GetBeforeText());
     record_->after = nxhost::toTexts(text->GetAfterText());
+    record_->above = nxhost::toTexts(text->GetAboveText());
+    record_->below = nxhost::toTexts(text->GetBelowText());
     Changed();
 }
 

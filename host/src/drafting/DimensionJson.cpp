@@ -77,7 +77,10 @@ json dimensionToJson(const NXOpen::Annotations::Dimension& dimension) {
     for (std::size_t i = 0; i < record.preferences.reals.size(); ++i)
         if (record.preferences.reals[i] != initial.reals[i]) reals[std::to_string(i)] = record.preferences.reals[i];
 
-    return {
+    json appended = {{"before", record.before}, {"after", record.after}, {"spaceFactor", record.appendedTextSpaceFactor}};
+    if (!record.above.empty()) appended["above"] = record.above;
+    if (!record.below.empty()) appended["below"] = record.below;
+    json stored = {
         {"name", dimension.Name().str()},
         {"color", dimension.Color()},
         {"layer", dimension.Layer()},
@@ -85,18 +88,23 @@ json dimensionToJson(const NXOpen::Annotations::Dimension& dimension) {
         {"size", record.size},
         {"origin", record.origin},
         {"limitFit", {{"deviation", record.fitDeviation}, {"grade", record.fitGrade}, {"style", record.fitStyle}}},
-        {"appendedText", {{"before", record.before}, {"after", record.after}, {"spaceFactor", record.appendedTextSpaceFactor}}},
+        {"appendedText", appended},
         {"preferences",
          {{"integers", integers},
           {"reals", reals},
           {"radiusSymbol", record.preferences.radiusSymbol},
           {"diameterSymbol", record.preferences.diameterSymbol}}},
     };
+    // Texts the dimension shows are written only when it has them.
+    if (!record.mainText.empty()) stored["mainText"] = record.mainText;
+    if (!record.dualText.empty()) stored["dualText"] = record.dualText;
+    return stored;
 }
 
 StoredDimension dimensionFromJson(const json& data) {
     onlyFields(data, "the dimension",
-               {"name", "color", "layer", "kind", "size", "origin", "limitFit", "appendedText", "preferences"});
+               {"name", "color", "layer", "kind", "size", "origin", "limitFit", "appendedText", "preferences", "mainText",
+                "dualText"});
     StoredDimension stored;
     DimensionRecord& record = stored.record;
     if (data.contains("name")) stored.name = text(data.at("name"), "name");
@@ -123,12 +131,16 @@ StoredDimension dimensionFromJson(const json& data) {
     }
     if (data.contains("appendedText")) {
         const json& appended = data.at("appendedText");
-        onlyFields(appended, "appendedText", {"before", "after", "spaceFactor"});
+        onlyFields(appended, "appendedText", {"before", "after", "above", "below", "spaceFactor"});
         if (appended.contains("before")) record.before = lines(appended.at("before"), "appendedText.before");
         if (appended.contains("after")) record.after = lines(appended.at("after"), "appendedText.after");
+        if (appended.contains("above")) record.above = lines(appended.at("above"), "appendedText.above");
+        if (appended.contains("below")) record.below = lines(appended.at("below"), "appendedText.below");
         if (appended.contains("spaceFactor"))
             record.appendedTextSpaceFactor = number(appended.at("spaceFactor"), "appendedText.spaceFactor");
     }
+    if (data.contains("mainText")) record.mainText = lines(data.at("mainText"), "mainText");
+    if (data.contains("dualText")) record.dualText = lines(data.at("dualText"), "dualText");
     if (data.contains("preferences")) {
         const json& preferences = data.at("preferences");
         onlyFields(preferences, "preferences", {"integers", "reals", "radiusSymbol", "diameterSymbol"});

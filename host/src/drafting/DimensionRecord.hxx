@@ -1,4 +1,5 @@
-// Everything a drawing dimension holds besides its tag and name.
+// Everything a dimension holds besides its tag and name (a PMI dimension, which no drawing shows, has
+// no subtype and no size).
 #pragma once
 
 #include <array>
@@ -22,7 +23,11 @@ struct DimensionRecord {
     int fitStyle = 0;
     std::vector<std::string> before;  // appended text
     std::vector<std::string> after;
+    std::vector<std::string> above;
+    std::vector<std::string> below;
     double appendedTextSpaceFactor = 1.0;
+    std::vector<std::string> mainText;  // the value's text and the dual (second unit) text, as shown
+    std::vector<std::string> dualText;
 };
 
 }  // namespace nxhost

@@ -26,6 +26,8 @@ constexpr ToleranceTypeName kToleranceTypes[] = {
     {ToleranceTypeUnilateralBelow, "unilateral below"},
     {ToleranceTypeBasic, "basic"},
     {ToleranceTypeReference, "reference"},
+    {ToleranceTypeLimitOneLineLargerFirst, "limit one line, larger first"},
+    {ToleranceTypeLimitTwoLinesSmallerAbove, "limit two lines, smaller above"},
     {ToleranceTypeLimitAndFit, "limit and fit"},
 };
 

@@ -18,7 +18,7 @@ class DraftingSection : public PartSection {
 public:
     static constexpr const char* kSectionName = "drafting";
 
-    explicit DraftingSection(NXOpen::BasePart& owner) : owner_(owner), collection_(owner) {}
+    explicit DraftingSection(NXOpen::BasePart& owner) : owner_(owner), collection_(owner), annotations_(owner) {}
 
     // Throws NXOpen::NXException for a kind this host does not make or a record it refuses.
     NXOpen::Annotations::Dimension& addDimension(const DimensionRecord& record, const std::string& name);

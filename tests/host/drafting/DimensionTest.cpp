@@ -106,7 +106,7 @@ TEST_F(DimensionTest, ToleranceTypeIsTheSameAsThePreferenceEntry) {
     ASSERT_EQ(UF_DRF_set_object_preferences(dimension.Tag(), mpi, mpr, radius, diameter), 0);
     EXPECT_EQ(dimension.GetToleranceType(), ToleranceTypeBilateralTwoLines);
 
-    for (int notAType : {-1, 9, 10, 12})
+    for (int notAType : {-1, 12, 13})
         EXPECT_THROW(dimension.SetToleranceType(static_cast<ToleranceType>(notAType)), NXException) << notAType;
     EXPECT_EQ(dimension.GetToleranceType(), ToleranceTypeBilateralTwoLines);
 }
@@ -247,7 +247,7 @@ TEST_F(DimensionTest, PartFilesWithBadDimensionsAreRefusedWithAReason) {
         {R"({"dimensions":[{"kind":"radius","size":5,"origin":[1,2]}]})", "\"origin\" is not three numbers"},
         {R"({"dimensions":[{"kind":"radius","size":5,"limitFit":{"deviation":"Q"}}]})", "is not a fit deviation"},
         {R"({"dimensions":[{"kind":"radius","size":5,"limitFit":{"grade":19}}]})", "is not a fit grade"},
-        {R"({"dimensions":[{"kind":"radius","size":5,"preferences":{"integers":{"6":10}}}]})", "mpi[6] (tolerance type)"},
+        {R"({"dimensions":[{"kind":"radius","size":5,"preferences":{"integers":{"6":14}}}]})", "mpi[6] (tolerance type)"},
         {R"({"dimensions":[{"kind":"radius","size":5,"preferences":{"reals":{"70":1}}}]})", "is not an entry"},
         {R"({"dimensions":[{"kind":"radius","size":5,"preferences":{"radiusSymbol":"123456789012345678901234567"}}]})",
          "at most 26 fit"},

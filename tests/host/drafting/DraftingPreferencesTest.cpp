@@ -109,7 +109,7 @@ TEST_F(DraftingPreferencesTest, RefusedWritesChangeNothing) {
         {"tolerance decimals 7", [](Preferences& p) { p.mpi[4] = 7; }, UF_DRF_err_invalid_preference},
         {"tolerance decimals -1", [](Preferences& p) { p.mpi[4] = -1; }, UF_DRF_err_invalid_preference},
         {"tolerance type entry 0", [](Preferences& p) { p.mpi[6] = 0; }, UF_DRF_err_invalid_preference},
-        {"tolerance type entry 10 (type 9)", [](Preferences& p) { p.mpi[6] = 10; }, UF_DRF_err_invalid_preference},
+        {"tolerance type entry 14 (type 13)", [](Preferences& p) { p.mpi[6] = 14; }, UF_DRF_err_invalid_preference},
         {"tolerance type entry 13", [](Preferences& p) { p.mpi[6] = 13; }, UF_DRF_err_invalid_preference},
         {"radius symbol kind 4", [](Preferences& p) { p.mpi[17] = 4; }, UF_DRF_err_invalid_preference},
         {"diameter symbol kind 0", [](Preferences& p) { p.mpi[18] = 0; }, UF_DRF_err_invalid_preference},

@@ -7,9 +7,10 @@
 namespace NXOpen {
 namespace Annotations {
 
-// Lines written before and after a dimension's value. A value object: the host hands out copies
-// (AnnotationManager::NewAppendedText, Dimension::GetAppendedText) that the caller deletes, and
-// Dimension::SetAppendedText copies the lines back.
+// Lines written before, after, above and below an annotation's own text (a dimension's value). A
+// value object: the host hands out copies (AnnotationManager::NewAppendedText,
+// Annotation::GetAppendedText) that the caller deletes, and Dimension::SetAppendedText copies the
+// lines back.
 class AppendedText {
 public:
     AppendedText() = default;
@@ -18,10 +19,16 @@ public:
     void SetBeforeText(const std::vector<NXString>& lines) { before_ = lines; }
     std::vector<NXString> GetAfterText() const { return after_; }
     void SetAfterText(const std::vector<NXString>& lines) { after_ = lines; }
+    std::vector<NXString> GetAboveText() const { return above_; }
+    void SetAboveText(const std::vector<NXString>& lines) { above_ = lines; }
+    std::vector<NXString> GetBelowText() const { return below_; }
+    void SetBelowText(const std::vector<NXString>& lines) { below_ = lines; }
 
 private:
     std::vector<NXString> before_;
     std::vector<NXString> after_;
+    std::vector<NXString> above_;
+    std::vector<NXString> below_;
 };
 
 }  // namespace Annotations

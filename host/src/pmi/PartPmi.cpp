@@ -1,0 +1,58 @@
+// The part's PMI as the object interface and the host's own callers reach it.
+#include "NXOpen/Part.hxx"
+#include "NXOpen/NXException.hxx"
+#include "nxhost/Faults.hxx"
+#include "nxhost/Pmi.hxx"
+#include "pmi/AnnotationKinds.hxx"
+#include "pmi/PmiSection.hxx"
+
+namespace NXOpen {
+
+Annotations::PmiManager* Part::PmiManager() {
+    nxhost::faultPoint("Part::PmiManager");
+    return &nxhost::pmiOf(*this).manager();
+}
+
+}  // namespace NXOpen
+
+namespace nxhost {
+
+namespace {
+constexpr int kPmiError = 1301;
+}
+
+const std::vector<std::string>& pmiKinds() { return annotationKindNames(); }
+
+NXOpen::Annotations::Pmi& createPmi(NXOpen::BasePart& part, const PmiSpec& spec) {
+    AnnotationRecord record;
+    record.kind = spec.kind;
+    record.text = spec.text;
+    record.before = spec.before;
+    record.after = spec.after;
+    record.above = spec.above;
+    record.below = spec.below;
+    record.symbolName = spec.symbolName;
+    record.weldTailText = spec.weldTailText;
+    record.datumLetter = spec.datumLetter;
+    record.targetNumber = spec.targetNumber;
+    record.characteristic = spec.characteristic;
+    record.frameStyle = spec.frameStyle;
+    record.mainText = spec.mainText;
+    record.dualText = spec.dualText;
+    record.toleranceType = spec.toleranceType;
+    record.upperTolerance = spec.upperTolerance;
+    record.lowerTolerance = spec.lowerTolerance;
+    record.fitDeviation = spec.fitDeviation;
+    record.fitGrade = spec.fitGrade;
+    try {
+        // The kind is checked even for a PMI without display instance.
+        checkAnnotationRecord(record);
+        std::vector<PmiSection::Instance> instances;
+        for (const std::vector<std::string>& views : spec.instances) instances.push_back({record, views});
+        return pmiOf(part).addPmi(spec.name, instances);
+    } catch (const std::invalid_argument& e) {
+        throw NXOpen::NXException(kPmiError, std::string("The PMI cannot be made: ") + e.what());
+    }
+}
+
+}  // namespace nxhost
