@@ -167,7 +167,7 @@ TEST_F(ExcelAutomationTest, DeleteRowsClosesTheGap) {
     for (int row = 2; row <= 7; ++row) excel->SetCellInt(row, 1, row);
     excel->DeleteRows(3, 5);
     const auto sheet = sheetNow();
-    EXPECT_EQ(cellText(*sheet, 1, 1), "序号");
+    EXPECT_EQ(cellText(*sheet, 1, 1), "PMI信息列表");
     EXPECT_EQ(cellText(*sheet, 2, 1), "2");
     EXPECT_EQ(cellText(*sheet, 3, 1), "6");
     EXPECT_EQ(cellText(*sheet, 4, 1), "7");
@@ -183,7 +183,7 @@ TEST_F(ExcelAutomationTest, MergeCellsAndMergeRange) {
     excel->MergeRange("H9");  // one cell merges into nothing
     std::vector<std::string> merged;
     for (const auto& range : sheetNow()->merges()) merged.push_back(xlsx::formatCellRange(range));
-    EXPECT_EQ(merged, (std::vector<std::string>{"A2:D3", "F6:G8"}));
+    EXPECT_EQ(merged, (std::vector<std::string>{"A1:O1", "A2:D3", "F6:G8"})) << "the template's heading is merged";
     excel->SetCellText(1, 1, "whole sheet again");
     EXPECT_EQ(cellText(*sheetNow(), 1, 1), "whole sheet again");
 }
@@ -194,32 +194,33 @@ TEST_F(ExcelAutomationTest, AfterSetCellColorTheCurrentRangeIsThatCell) {
     excel->SetCellText(1, 1, "written into B2");
     const auto sheet = sheetNow();
     EXPECT_EQ(cellText(*sheet, 2, 2), "written into B2");
-    EXPECT_EQ(cellText(*sheet, 1, 1), "序号");
+    EXPECT_EQ(cellText(*sheet, 1, 1), "PMI信息列表");
     EXPECT_EQ(book_->styles().solidFillColour(sheet->style({2, 2})), 0xFF0000u);
     EXPECT_THROW(excel->SetCellColor(1, 1, -1), COleDispatchException);
 }
 
 TEST_F(ExcelAutomationTest, DeleteAndInsertColumnAddressRowOneOfTheCurrentRange) {
     auto excel = withTemplateSheet();
+    // The template's titles are in row 2; whole columns move.
     excel->DeleteColumn(2);
     auto sheet = sheetNow();
-    EXPECT_EQ(cellText(*sheet, 1, 1), "序号");
-    EXPECT_EQ(cellText(*sheet, 1, 2), "所属视图");
-    EXPECT_EQ(cellText(*sheet, 1, 14), "文字下值");
-    EXPECT_TRUE(sheet->value({1, 15}).isEmpty());
+    EXPECT_EQ(cellText(*sheet, 2, 1), "序号");
+    EXPECT_EQ(cellText(*sheet, 2, 2), "所属视图");
+    EXPECT_EQ(cellText(*sheet, 2, 14), "文字下值");
+    EXPECT_TRUE(sheet->value({2, 15}).isEmpty());
 
     excel->InsertColumn(1);
     sheet = sheetNow();
-    EXPECT_TRUE(sheet->value({1, 1}).isEmpty());
-    EXPECT_EQ(cellText(*sheet, 1, 2), "序号");
-    EXPECT_EQ(cellText(*sheet, 1, 15), "文字下值");
+    EXPECT_TRUE(sheet->value({2, 1}).isEmpty());
+    EXPECT_EQ(cellText(*sheet, 2, 2), "序号");
+    EXPECT_EQ(cellText(*sheet, 2, 15), "文字下值");
 }
 
 TEST_F(ExcelAutomationTest, GetCellValueReadsWhatTheCellHolds) {
     auto excel = withTemplateSheet();
     VARIANT value;
     VariantInit(&value);
-    excel->GetCellValue(1, 3, value);
+    excel->GetCellValue(2, 3, value);
     ASSERT_EQ(value.vt, VT_BSTR);
     EXPECT_EQ(platform::bstrText(value.bstrVal), "所属视图");
     excel->GetCellValue(20, 20, value);  // the text it held before is freed
@@ -267,7 +268,7 @@ TEST_F(ExcelAutomationTest, CopySheetAndDeleteSheet) {
     auto workbook = onlyInstance().workbooks.at(0);
     EXPECT_EQ(workbook.sheets, (std::vector<std::string>{kSheet, "PMIInformation (3)", "PMIInformation (2)"}));
     EXPECT_EQ(workbook.activeSheet, "PMIInformation (3)");
-    EXPECT_EQ(cellText(*sheetNow("PMIInformation (2)"), 1, 1), "序号");
+    EXPECT_EQ(cellText(*sheetNow("PMIInformation (2)"), 2, 1), "序号");
 
     excel->DeleteSheet(2);
     excel->DeleteSheet(2);

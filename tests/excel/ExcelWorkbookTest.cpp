@@ -78,7 +78,7 @@ TEST_F(ExcelWorkbook, ViewIsReadableByAnIndependentSpreadsheetReader) {
                                "print(sheet['A1'].value, sheet['B3'].value, sheet['A1'].font.b, sep='|')\n");
     const std::string output = scratch_.file("out.txt");
     ASSERT_EQ(std::system(("PYTHONIOENCODING=utf-8 " + std::string(python) + " " + script + " '" + view + "' > " + output).c_str()), 0);
-    EXPECT_EQ(nxhost::testing::readFile(output), "序号|标识 & <42>|True\n");
+    EXPECT_EQ(nxhost::testing::readFile(output), "PMI信息列表|标识 & <42>|True\n");
 }
 
 TEST_F(ExcelWorkbook, WorkbooksAddFailsForMissingUnreadableOrLockedTemplates) {
@@ -135,7 +135,7 @@ TEST_F(ExcelWorkbook, AnInjectedMemberFailureReachesTheCaller) {
     nxhost::injectFault("Range.Item", nxhost::FaultKind::StandardException);
     EXPECT_THROW(cells.InvokeHelper(0xAA, DISPATCH_PROPERTYPUT, VT_EMPTY, nullptr, 1, 1, std::string("x")),
                  COleDispatchException);
-    EXPECT_EQ(cellText(*snapshot("MBD_PMIInformation1").sheet("PMIInformation"), 1, 1), "序号") << "the cell was written";
+    EXPECT_EQ(cellText(*snapshot("MBD_PMIInformation1").sheet("PMIInformation"), 1, 1), "PMI信息列表") << "the cell was written";
 }
 
 TEST_F(ExcelWorkbook, ClosingAShownWorkbookTakesItsViewAway) {

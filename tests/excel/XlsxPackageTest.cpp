@@ -190,21 +190,27 @@ TEST(PmiTemplate, ShippedTemplateIsWhatTheGeneratorMakes) {
         EXPECT_EQ(shipped.part(part), made.part(part)) << part << " differs; run make_pmi_template";
 }
 
-TEST(PmiTemplate, HasTheStyledTitleRowOfTheFifteenColumns) {
+// Row 1 is the sheet's heading, which the export keeps; row 2 holds the titles, where the export
+// writes them again above the PMI.
+TEST(PmiTemplate, HasAHeadingAndTheStyledTitleRowOfTheFifteenColumns) {
     const xlsx::Workbook book = xlsx::Workbook::readFile(nxhost::testing::shippedInstallDir() + "/Data/MBD_PMIInformation.xlsx");
     const std::shared_ptr<xlsx::Worksheet> sheet = book.sheet("PMIInformation");
     ASSERT_TRUE(sheet);
+    EXPECT_EQ(cellText(*sheet, 1, 1), "PMI信息列表");
+    EXPECT_TRUE(book.styles().isBold(sheet->style({1, 1})));
+    ASSERT_EQ(sheet->merges().size(), 1u);
+    EXPECT_EQ(xlsx::formatCellRange(sheet->merges()[0]), "A1:O1");
     const std::vector<std::string> titles = {"序号",     "标识",     "所属视图", "类别",     "类型",
                                              "详细描述", "数据内容", "修正内容", "辅助内容1", "辅助内容2",
                                              "辅助内容3", "文字前值", "文字后值", "文字上值", "文字下值"};
     for (std::size_t i = 0; i < titles.size(); ++i) {
         const int column = static_cast<int>(i) + 1;
-        EXPECT_EQ(cellText(*sheet, 1, column), titles[i]);
-        EXPECT_TRUE(book.styles().isBold(sheet->style({1, column})));
-        EXPECT_TRUE(book.styles().solidFillColour(sheet->style({1, column})).has_value());
+        EXPECT_EQ(cellText(*sheet, 2, column), titles[i]);
+        EXPECT_TRUE(book.styles().isBold(sheet->style({2, column})));
+        EXPECT_TRUE(book.styles().solidFillColour(sheet->style({2, column})).has_value());
     }
-    EXPECT_TRUE(sheet->value({1, 16}).isEmpty());
-    EXPECT_TRUE(sheet->value({2, 1}).isEmpty());
+    EXPECT_TRUE(sheet->value({2, 16}).isEmpty());
+    EXPECT_TRUE(sheet->value({3, 1}).isEmpty());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "toolkit/modelling/zentrikToolKits_SmartUnite.hpp"
 #include "toolkit/modelling/zentrikToolKits_createFullArc.hpp"
 #include "toolkit/modelling/zentrikToolkits_createCurveCenter.hpp"
+#include "toolkit/pmi/MBD_PMIInformation.hpp"
 
 namespace zentrik {
 
@@ -29,6 +30,7 @@ const std::vector<EntryCommand>& toolkitCommands() {
         {"ZENTRIK_CURVECENTER_BTN", runDialogCommand<zentrikToolkits_createCurveCenter>},
         {"ZENTRIK_SMARTUNITE_BTN", runDialogCommand<zentrikToolKits_SmartUnite>},
         {"ZENTRIK_EDGECURVE_BTN", runDialogCommand<zentrikToolKits_createFullArc>},
+        {"ZENTRIK_PMIINFOR_BTN", runGuardedDialogCommand<MBD_PMIInformation>},
     };
     return commands;
 }

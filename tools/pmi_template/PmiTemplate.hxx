@@ -1,6 +1,7 @@
 // The workbook template the PMI information command exports into: one sheet, "PMIInformation",
-// whose first row holds the fifteen column titles in a title style. The columns are formatted as
-// text so that cell texts such as "001" stay as written.
+// whose first row is the sheet's heading across the fifteen columns and whose second row holds the
+// column titles in a title style (the export writes them there again, and the PMI below them). The
+// columns are formatted as text so that cell texts such as "001" stay as written.
 #pragma once
 
 #include "xlsx/Workbook.hxx"

@@ -11,6 +11,7 @@
 #include "ui/BlockTypes.hxx"
 #include "ui/DialogActions.hxx"
 #include "ui/DialogLayout.hxx"
+#include "ui/ShownBlocks.hxx"
 
 namespace nxhost {
 
@@ -150,6 +151,7 @@ private:
                 text += " " + name + "=" + nxhost::formatProperty(value);
             if (dialog_.FocusedBlock() == block) text += " (has the input focus)";
             nxhost::recordEvent({nxhost::EventKind::BlockProperties, block->Name().str(), text, 0});
+            nxhost::recordShownBlock(dialog_.name_, *block);
             return std::nullopt;
         }
         if (const nxhost::DialogAction* handler = nxhost::findDialogAction(verb)) {
