@@ -10,6 +10,7 @@
 #include "NXOpen/UI.hxx"
 #include "NXOpen/BlockStyler/BlockDialog.hxx"
 #include "NXOpen/BlockStyler/Tree.hxx"
+#include "nxhost/ShownBlocks.hxx"
 #include "ui/BlockState.hxx"
 
 namespace {
@@ -155,6 +156,10 @@ public:
         tree->InsertColumn(1, "Value", 50);
         for (const char* text : {"first", "second"}) tree->InsertNode(tree->CreateNode(text), nullptr, nullptr, Tree::NodeInsertOptionLast);
         tree->InsertNode(tree->CreateNode("inner"), tree->RootNode(), nullptr, Tree::NodeInsertOptionLast);
+        tree->RootNode()->SetColumnDisplayText(1, "一");
+        tree->RootNode()->SetDisplayIcon("position");
+        tree->RootNode()->SetSelectedIcon("flatness");
+        tree->SetColumnResizePolicy(1, Tree::ColumnResizePolicyResizeWithTree);
     }
     void onMenu(Tree* from, Node* node, int column) {
         calls.push_back("menu " + name(node) + " " + std::to_string(column));
@@ -266,6 +271,40 @@ TEST_F(TreeDialogTest, AFailingTreeHandlerIsReportedByTheHostAndTheDialogGoesOn)
     EXPECT_EQ(shown[0].title, "Block UI Styler");
     EXPECT_NE(shown[0].text.find("menu handler failed"), std::string::npos);
     EXPECT_EQ(command.calls.back(), "select first 0 on");
+}
+
+TEST_F(TreeDialogTest, LookingAtATreeKeepsItsColumnsNodesIconsAndSelection) {
+    TreeCommand command;
+    nxhost::user().treeClick("tree", "first").add({"show", {"tree"}}).cancel();
+    command.dialog->Show();
+    ASSERT_EQ(nxhost::shownBlocks().size(), 1u);
+    const nxhost::ShownBlock& shown = nxhost::shownBlocks()[0];
+    EXPECT_EQ(shown.dialog, "trees.dlx");
+    EXPECT_EQ(shown.id, "tree");
+    EXPECT_EQ(shown.type, "Tree");
+    EXPECT_EQ(shown.properties.at("Label"), Texts{"Rows"});
+    ASSERT_EQ(shown.columns.size(), 2u);
+    EXPECT_EQ(shown.columns[1].id, 1);
+    EXPECT_EQ(shown.columns[1].title, "Value");
+    EXPECT_EQ(shown.columns[1].width, 50);
+    EXPECT_EQ(shown.columns[1].resizePolicy, 2);
+    ASSERT_EQ(shown.nodes.size(), 3u);
+    EXPECT_EQ(shown.nodes[0].cells, (Texts{"first", "一"}));
+    EXPECT_EQ(shown.nodes[0].icon, "position");
+    EXPECT_EQ(shown.nodes[0].selectedIcon, "flatness");
+    EXPECT_TRUE(shown.nodes[0].selected);
+    EXPECT_EQ(shown.nodes[1].depth, 1);
+    EXPECT_EQ(shown.nodes[1].cells, (Texts{"inner", ""}));
+    EXPECT_EQ(shown.nodes[2].cells, (Texts{"second", ""}));
+    EXPECT_FALSE(shown.nodes[2].selected);
+
+    // The transcript shows the same: the columns, then a line per node.
+    std::vector<std::string> lines;
+    for (const auto& event : nxhost::eventsOf(EventKind::BlockProperties)) lines.push_back(nxhost::describe(event));
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[1], "[block] tree: columns: Name | Value");
+    EXPECT_EQ(lines[2], "[block] tree: first | 一 (icon position) (selected)");
+    EXPECT_EQ(lines[3], "[block] tree:   inner | ");
 }
 
 }  // namespace

@@ -6,7 +6,10 @@
 #include "DialogDirs.hxx"
 #include "ToolkitTest.hxx"
 #include "nxhost/Faults.hxx"
+#include "NXOpen/Part.hxx"
+#include "NXOpen/Session.hxx"
 #include "nxhost/HostSession.hxx"
+#include "nxhost/Pmi.hxx"
 
 namespace {
 
@@ -18,17 +21,27 @@ constexpr const char* kInstallMessage = "请设置环境变量zentrikToolKits_Di
 constexpr const char* kNoWorkPartMessage = "没有工作部件，请打开或者新建一个Part操作！";
 constexpr const char* kMetricOnlyMessage = "ZentrikNX插件只支持公制单位，错误返回！";
 
-// The rows of the dispatch table that have landed, with the dialog each opens.
+// Gives the work part one PMI, without which the PMI information command opens no dialog.
+void addPmiToWorkPart() {
+    nxhost::PmiSpec note;
+    note.kind = "PmiNote";
+    nxhost::createPmi(*NXOpen::Session::GetSession()->Parts()->Work(), note);
+}
+
+// The rows of the dispatch table that have landed, with the dialog each opens and what the work
+// part needs for it.
 struct Row {
     const char* button;
     const char* layout;
+    void (*arrange)();
 };
 const Row kRows[] = {
-    {"ZENTRIK_PROJECTINIT_BTN", "zentrikToolKits_projectInit.dlx"},
-    {"ZENTRIK_TOOLKITS_CONFIG", "zentrikToolKits_Preferences.dlx"},
-    {"ZENTRIK_CURVECENTER_BTN", "zentrikToolkits_createCurveCenter.dlx"},
-    {"ZENTRIK_SMARTUNITE_BTN", "zentrikToolKits_SmartUnite.dlx"},
-    {"ZENTRIK_EDGECURVE_BTN", "zentrikToolKits_createFullArc.dlx"},
+    {"ZENTRIK_PROJECTINIT_BTN", "zentrikToolKits_projectInit.dlx", nullptr},
+    {"ZENTRIK_TOOLKITS_CONFIG", "zentrikToolKits_Preferences.dlx", nullptr},
+    {"ZENTRIK_CURVECENTER_BTN", "zentrikToolkits_createCurveCenter.dlx", nullptr},
+    {"ZENTRIK_SMARTUNITE_BTN", "zentrikToolKits_SmartUnite.dlx", nullptr},
+    {"ZENTRIK_EDGECURVE_BTN", "zentrikToolKits_createFullArc.dlx", nullptr},
+    {"ZENTRIK_PMIINFOR_BTN", "MBD_PMIInformation.dlx", addPmiToWorkPart},
 };
 
 using Messages = std::vector<std::string>;
@@ -117,6 +130,7 @@ TEST_F(ToolkitTest, EachRowOpensItsDialogWithEveryBlockFound) {
         SCOPED_TRACE(row.button);
         nxhost::resetSession();
         openNewPart();
+        if (row.arrange) row.arrange();
         nxhost::user().cancel();
         press(row.button);
         auto created = nxhost::eventsOf(EventKind::DialogCreated);
