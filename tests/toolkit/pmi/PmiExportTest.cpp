@@ -176,6 +176,7 @@ TEST_F(PmiExportTest, AFailureAfterTheWorkbookIsMadeIsShownAndTheWorkbookStaysOp
     EXPECT_FALSE(shown[0].text.empty());
     nxhost::excel::InstanceInfo excel = onlyExcel();
     EXPECT_TRUE(excel.visible);
+    EXPECT_EQ(excel.references, 0) << "the command let go of every reference";
     ASSERT_EQ(excel.workbooks.size(), 1u);
     EXPECT_EQ(excel.workbooks[0].sheets, Texts{"Sheet1"});
 
@@ -188,6 +189,7 @@ TEST_F(PmiExportTest, AFailureAfterTheWorkbookIsMadeIsShownAndTheWorkbookStaysOp
     ASSERT_EQ(shown.size(), 1u) << transcript();
     EXPECT_EQ(shown[0].text, "Range.Item failed.");
     excel = onlyExcel();
+    EXPECT_EQ(excel.references, 0);
     ASSERT_EQ(excel.workbooks.size(), 1u);
     const xlsx::Workbook book = shownWorkbook(excel.workbooks[0]);
     const auto sheet = book.sheet(kSheet);

@@ -169,6 +169,39 @@ TEST_F(PmiInformationTest, TheFirstDisplayInstanceAndItsFirstViewAreListed) {
     EXPECT_EQ(listItems(kViewList), (Texts{"所有", "Right"}));
 }
 
+// Texts of any length reach the table and the listing whole: none is cut to a buffer's size.
+TEST_F(PmiInformationTest, LongTextsAreKeptWhole) {
+    std::string longView;
+    for (int i = 0; i < 100; ++i) longView += "视";  // 300 bytes
+    const std::string longTail(500, 'W');
+    nxhost::PmiSpec weld = pmi("PmiLineWeld", {longView});
+    weld.weldTailText = {longTail};
+    nxhost::PmiSpec huge = pmi("PmiDiameterDimension");
+    huge.toleranceType = 4;
+    huge.upperTolerance = 1e200;
+    huge.lowerTolerance = -1e150;
+    nxhost::PmiSpec datum = pmi("Datum");
+    datum.text = {std::string(200, 'D'), "E"};
+    openPartWith({weld, huge, datum});
+    nxhost::user().add({"show", {kTree}}).close();
+    press(kButton);
+    const std::vector<Texts> rows = tableRows();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0][2], longView);
+    EXPECT_EQ(rows[0][10], longTail);
+    std::vector<char> printed(400);
+    std::snprintf(printed.data(), printed.size(), "%f", 1e200);
+    EXPECT_EQ(rows[1][8], printed.data());
+    EXPECT_GT(rows[1][8].size(), 200u);
+    std::snprintf(printed.data(), printed.size(), "%f", -1e150);
+    EXPECT_EQ(rows[1][9], printed.data());
+    EXPECT_EQ(rows[2][10], "|" + std::string(200, 'D') + "|E");
+    const Texts lines = listingLines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], "pmi_count:1,tag:" + rows[0][1] + ",viewName:" + longView + ",catName:工程图辅助,typeName:焊接");
+    EXPECT_GT(lines[0].size(), 255u);
+}
+
 TEST_F(PmiInformationTest, NumbersHaveThreeDigitsAndNeverLoseOne) {
     openPartWith(std::vector<nxhost::PmiSpec>(1001, pmi("PmiNote", {"Front"})));
     nxhost::user().add({"show", {kTree}}).close();
@@ -203,6 +236,17 @@ TEST_F(PmiInformationTest, AMissingLayoutIsShownByTheGuardedRowAndExcelIsRelease
     EXPECT_EQ(shown[0].code, 0);
     EXPECT_EQ(shown[0].text, "Cannot find the dialog layout file MBD_PMIInformation.dlx");
     EXPECT_TRUE(nxhost::excel::instances().empty());
+}
+
+TEST_F(PmiInformationTest, AFailureWhileLookingForPmiIsShownAndNoDialogOpens) {
+    openPartWith({pmi("PmiNote", {"Front"})});
+    nxhost::injectFault("Part::PmiManager", nxhost::FaultKind::HostException, 5);
+    press(kButton);
+    const auto shown = boxes();
+    ASSERT_EQ(shown.size(), 1u) << transcript();
+    EXPECT_EQ(shown[0].title, "Block Styler");
+    EXPECT_EQ(shown[0].text, "injected fault in Part::PmiManager");
+    EXPECT_TRUE(nxhost::eventsOf(EventKind::DialogShown).empty());
 }
 
 TEST_F(PmiInformationTest, AFailureWhileListingIsShownAndTheListingStillEndsItsUfWork) {
