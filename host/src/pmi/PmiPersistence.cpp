@@ -46,7 +46,10 @@ Json PmiSection::save() const {
 void PmiSection::load(const Json& data) {
     for (const Json& view : list(data, "views", "the section")) {
         if (!view.is_string() || view.get<std::string>().empty()) unreadable("a view has no name");
-        viewNamed(view.get<std::string>());
+        const std::string name = view.get<std::string>();
+        if (std::any_of(views_.begin(), views_.end(), [&](const auto& own) { return own->Name().str() == name; }))
+            unreadable("the view " + name + " is listed twice");
+        viewNamed(name);
     }
     const Json& pmis = list(data, "pmis", "the section");
     for (std::size_t i = 0; i < pmis.size(); ++i) {

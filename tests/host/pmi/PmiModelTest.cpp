@@ -294,6 +294,7 @@ TEST_F(PmiTest, BadPmiInAPartFileIsRefusedWithAReason) {
         {R"({"views":[],"pmis":[{"name":"","instances":[{"kind":"Ghost","views":[]}]}]})", "\"Ghost\""},
         {R"({"views":["Top"],"pmis":[{"name":"","instances":[{"kind":"PmiNote","views":[1]}]}]})", "a view the section does not have"},
         {R"({"views":[""],"pmis":[]})", "a view has no name"},
+        {R"({"views":["Top","Top"],"pmis":[]})", "the view Top is listed twice"},
         {R"({"views":[],"pmis":[{"name":"","instances":[{"kind":"PmiNote","views":[],"colour":3}]}]})", "fields the host does not know"},
         {R"({"views":[],"pmis":[{"name":"","instances":[{"kind":"Fcf","views":[],"characteristic":"x"}]}]})", "\"characteristic\" is not an integer"},
         {R"({"views":[],"pmis":[{"instances":[]}]})", "has no \"name\""},
