@@ -2,6 +2,8 @@
 // table looked at once, each row checked against the cells and icon its case expects.
 #include <functional>
 
+#include "NXOpen/Part.hxx"
+#include "NXOpen/Session.hxx"
 #include "PmiCommandTest.hxx"
 
 namespace {
@@ -282,9 +284,12 @@ TEST_F(PmiClassificationTest, EachKindGetsTheCellsAndIconOfItsTableRow) {
     std::vector<PmiSpec> specs;
     for (const Case& c : cases) specs.push_back(c.spec);
     openPartWith(specs);
+    NXOpen::Part* part = NXOpen::Session::GetSession()->Parts()->Work();
+    part->Save();
     lookAtTheDialog();
     nxhost::user().close();
     press(kButton);
+    EXPECT_FALSE(part->IsModified()) << "reading the frames through their builders changes nothing";
 
     const nxhost::ShownBlock table = lastLookAt(kTree);
     ASSERT_EQ(table.nodes.size(), cases.size()) << transcript();
