@@ -1,5 +1,6 @@
 // Everything a PMI display instance holds besides its tag, views and display: one record for every
-// kind, of which each kind reads its own fields.
+// kind, of which each kind reads its own fields. It is also how PMI is made and saved; a dimension
+// keeps its values where every dimension does (its dimension record) and here only its kind.
 #pragma once
 
 #include <string>

@@ -1,5 +1,6 @@
 // Root of the annotations a part shows: PMI display instances (notes, symbols, frames, dimensions
-// ...). Each kind is a class of its own; what a kind holds is read through its class.
+// ...) and drawing dimensions. Each kind is a class of its own; what a kind holds is read through
+// its class.
 #pragma once
 
 #include <memory>
