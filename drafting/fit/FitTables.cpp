@@ -24,10 +24,14 @@ std::string formatNotFound(double size, const std::string& symbol) {
 }
 }  // namespace
 
+std::string fitTablePathIn(const std::string& installDir, const std::string& fileName) {
+    return installDir + kPathSeparator + "configurations" + kPathSeparator + "tolerance_fit" + kPathSeparator + fileName;
+}
+
 std::string fitTablePath(const std::string& fileName) {
     std::string installDir;
     getInstallDirPath(installDir);
-    return installDir + kPathSeparator + "configurations" + kPathSeparator + "tolerance_fit" + kPathSeparator + fileName;
+    return fitTablePathIn(installDir, fileName);
 }
 
 void readDeviationTable(const std::string& tableName, const std::string& symbol, double size, double deviations[2]) {

@@ -22,7 +22,9 @@ void readDeviationTable(const std::string& tableName, const std::string& symbol,
 // largest and the smallest clearance).
 void computeFitLimits(int type, double size, const std::string& symbol, double limits[2]);
 
-// The path of a file of the fit tables folder.
+// The path of a file of the fit tables folder of the install folder named by zentrikToolKits_Dir,
+// and of the one below a given install folder.
 std::string fitTablePath(const std::string& fileName);
+std::string fitTablePathIn(const std::string& installDir, const std::string& fileName);
 
 }  // namespace zentrik
