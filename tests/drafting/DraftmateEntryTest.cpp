@@ -31,4 +31,20 @@ TEST_F(DraftmateEntryTest, RefusesOnlyAMissingInstallFolder) {
     EXPECT_TRUE(nxhost::eventsOf(nxhost::EventKind::DialogCreated).empty());
 }
 
+TEST_F(DraftmateEntryTest, TheFitButtonRunsTheLimitsAndFitsDialog) {
+    nxhost::user().cancel();
+    press("DMT_FIT_BTN");
+    const auto created = nxhost::eventsOf(nxhost::EventKind::DialogCreated);
+    ASSERT_EQ(created.size(), 1u) << transcript();
+    EXPECT_EQ(created.front().title, "DMT_fitTolerance.dlx");
+    const auto shown = nxhost::eventsOf(nxhost::EventKind::DialogShown);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown.front().text, "apply,ok,update,initialize,dialogShown");
+    const auto closed = nxhost::eventsOf(nxhost::EventKind::DialogClosed);
+    ASSERT_EQ(closed.size(), 1u);
+    EXPECT_EQ(closed.front().text, "Cancel");
+    EXPECT_TRUE(messages().empty());
+    EXPECT_TRUE(boxes().empty()) << "the layout holds every block the dialog looks up";
+}
+
 }  // namespace
