@@ -49,6 +49,17 @@ void HostTest::TearDown() {
 
 std::vector<std::string> HostTest::messages() { return textsOf(EventKind::Message); }
 std::vector<HostEvent> HostTest::boxes() { return eventsOf(EventKind::MessageBox); }
+std::vector<std::string> HostTest::boxTexts() {
+    std::vector<std::string> texts;
+    for (const HostEvent& box : boxes()) texts.push_back(box.title + ": " + box.text);
+    return texts;
+}
+
+std::string HostTest::closedBy() {
+    const auto closed = eventsOf(EventKind::DialogClosed);
+    return closed.empty() ? std::string() : closed.back().text;
+}
+
 std::vector<std::string> HostTest::listingLines() { return textsOf(EventKind::ListingLine); }
 std::vector<std::string> HostTest::processes() { return textsOf(EventKind::Process); }
 std::vector<std::string> HostTest::scriptErrors() { return textsOf(EventKind::ScriptError); }

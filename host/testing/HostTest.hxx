@@ -28,6 +28,10 @@ protected:
     // Texts of the uc1601 messages, the message boxes and so on, in order.
     static std::vector<std::string> messages();
     static std::vector<HostEvent> boxes();
+    // The message boxes as "title: text".
+    static std::vector<std::string> boxTexts();
+    // How the last dialog was closed ("OK", "Cancel", ...), empty when none was.
+    static std::string closedBy();
     static std::vector<std::string> listingLines();
     static std::vector<std::string> processes();
     static std::vector<std::string> scriptErrors();

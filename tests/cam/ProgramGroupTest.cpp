@@ -33,15 +33,4 @@ std::map<std::string, bool> ProgramGroupTest::shownBlocks() {
     return shown;
 }
 
-std::string ProgramGroupTest::closedBy() {
-    auto closed = nxhost::eventsOf(nxhost::EventKind::DialogClosed);
-    return closed.empty() ? std::string() : closed.back().text;
-}
-
-std::vector<std::string> ProgramGroupTest::boxTexts() {
-    std::vector<std::string> texts;
-    for (const nxhost::HostEvent& box : boxes()) texts.push_back(box.title + ": " + box.text);
-    return texts;
-}
-
 }  // namespace camtest

@@ -25,10 +25,6 @@ protected:
     static void showAllBlocks();
     // Whether each block was shown when showAllBlocks last ran, by block id.
     static std::map<std::string, bool> shownBlocks();
-    // How the dialog closed last: "OK", "Cancel" or "Close".
-    static std::string closedBy();
-    // The texts of every message box, "title: text".
-    static std::vector<std::string> boxTexts();
 };
 
 // The dialog's block ids in the order the command looks them up.

@@ -106,15 +106,4 @@ void FitToleranceDialogTest::setTextAfter(const std::string& name, const std::ve
     dimension(name).SetAppendedText(text.get());
 }
 
-std::string FitToleranceDialogTest::closedBy() {
-    auto closed = nxhost::eventsOf(nxhost::EventKind::DialogClosed);
-    return closed.empty() ? std::string() : closed.back().text;
-}
-
-std::vector<std::string> FitToleranceDialogTest::boxTexts() {
-    std::vector<std::string> texts;
-    for (const nxhost::HostEvent& box : boxes()) texts.push_back(box.title + ": " + box.text);
-    return texts;
-}
-
 }  // namespace fittest

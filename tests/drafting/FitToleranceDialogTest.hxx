@@ -40,10 +40,6 @@ protected:
     static std::vector<std::string> textAfter(const std::string& name);
     static void setTextAfter(const std::string& name, const std::vector<std::string>& lines);
 
-    // How the dialog closed last: "OK", "Cancel" or "Close" (the script ran out).
-    static std::string closedBy();
-    // The message boxes as "title: text".
-    static std::vector<std::string> boxTexts();
 
 private:
     std::string samplePath_;
