@@ -2,11 +2,14 @@
 
 #include <memory>
 
+#include <gtest/gtest.h>
+
 #include "NXOpen/NXException.hxx"
 #include "NXOpen/Session.hxx"
 #include "NXOpen/Annotations/AnnotationManager.hxx"
 #include "NXOpen/Annotations/AppendedText.hxx"
 #include "NXOpen/Annotations/Dimension.hxx"
+#include "TempInstall.hxx"
 
 #ifndef NXHOST_EXAMPLES_DIR
 #define NXHOST_EXAMPLES_DIR "examples"
@@ -36,6 +39,17 @@ void writeNewPart(const std::string& path, int units, Fill fill) {
     parts->SetWork(previousWork);
 }
 }  // namespace
+
+void expectDraftingSectionRefused(const std::string& path, const std::string& section, const std::string& reason) {
+    SCOPED_TRACE(section);
+    writeFile(path, R"({"format":"nxhost-part","version":1,"units":"millimeters","sections":{"drafting":)" + section + "}}");
+    try {
+        NXOpen::Session::GetSession()->Parts()->Open(path);
+        ADD_FAILURE() << "the part was opened";
+    } catch (const NXOpen::NXException& e) {
+        EXPECT_NE(std::string(e.what()).find(reason), std::string::npos) << e.what();
+    }
+}
 
 void writeDimensionPart(const std::string& path, const std::vector<DimensionSpec>& dimensions, int units) {
     writeNewPart(path, units, [&](NXOpen::Part& part) {

@@ -237,7 +237,6 @@ TEST_F(DimensionTest, ChangesMarkThePartModified) {
 }
 
 TEST_F(DimensionTest, PartFilesWithBadDimensionsAreRefusedWithAReason) {
-    const std::string head = R"({"format":"nxhost-part","version":1,"units":"millimeters","sections":{"drafting":)";
     const std::pair<std::string, const char*> cases[] = {
         {R"({"dimensions":[{"kind":"oval","size":1}]})", "not a dimension kind"},
         {R"({"dimensions":[{"size":1}]})", "\"kind\" is missing"},
@@ -257,16 +256,7 @@ TEST_F(DimensionTest, PartFilesWithBadDimensionsAreRefusedWithAReason) {
         {R"({"dimensions":{}})", "is not a list"},
         {R"({"notes":[]})", "unknown field \"notes\""},
     };
-    for (const auto& [section, reason] : cases) {
-        SCOPED_TRACE(section);
-        writeFile(path("bad.prt"), head + section + "}}");
-        try {
-            Session::GetSession()->Parts()->Open(path("bad.prt"));
-            ADD_FAILURE() << "the part was opened";
-        } catch (const NXException& e) {
-            EXPECT_NE(std::string(e.what()).find(reason), std::string::npos) << e.what();
-        }
-    }
+    for (const auto& [section, reason] : cases) nxhost::testing::expectDraftingSectionRefused(path("bad.prt"), section, reason);
 }
 
 TEST_F(DimensionTest, InfoShowsKindToleranceTextAndChangedPreferences) {
