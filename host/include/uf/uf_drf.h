@@ -14,6 +14,7 @@
 #define UF_DRF_err_invalid_preference 1302   // a preference entry holds a value the host refuses
 #define UF_DRF_err_text_too_long 1303        // a symbol text does not fit its 27-byte buffer
 #define UF_DRF_err_invalid_value 1304        // a spacing factor or origin the host refuses
+#define UF_DRF_err_no_work_part 1305         // the call works on the work part and there is none
 
 // Where appended text stands: before or after the dimension's value.
 #define UF_DRF_APPENDED_TEXT_BEFORE 1
@@ -25,6 +26,16 @@ typedef struct UF_DRF_appended_text_s {
     int num_lines;
     char** text;
 } UF_DRF_appended_text_t, *UF_DRF_appended_text_p_t;
+
+// The work part's lettering preferences: which font of the part's font table (uf/uf_ugfont.h,
+// indices from 1) each kind of drafting text is lettered in. A new part letters everything in
+// font 1.
+typedef struct UF_DRF_lettering_preferences_s {
+    int dimension_font;  // the value of a dimension
+    int appended_font;   // text appended to a dimension
+    int tolerance_font;  // a dimension's tolerance
+    int general_font;    // notes, labels and other general text
+} UF_DRF_lettering_preferences_t;
 
 extern "C" {
 
@@ -58,4 +69,10 @@ int UF_DRF_set_appended_text(tag_t dimension, int num_text, const UF_DRF_appende
 // A drafting object's origin (where its text stands on the drawing).
 int UF_DRF_ask_origin(tag_t drf_object, double origin[3]);
 int UF_DRF_set_origin(tag_t drf_object, const double origin[3]);
+
+// The work part's lettering preferences. Without a work part both return UF_DRF_err_no_work_part;
+// a font index that is not in the work part's font table changes nothing and returns
+// UF_DRF_err_invalid_preference.
+int UF_DRF_ask_lettering_preferences(UF_DRF_lettering_preferences_t* lettering_preferences);
+int UF_DRF_set_lettering_preferences(const UF_DRF_lettering_preferences_t* lettering_preferences);
 }

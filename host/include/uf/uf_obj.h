@@ -25,4 +25,10 @@ int UF_OBJ_delete_object(tag_t object);
 // The object's type and subtype codes (uf/uf_object_types.h). Returns UF_err_bad_tag for a dead
 // tag.
 int UF_OBJ_ask_type_and_subtype(tag_t object_id, int* type, int* subtype);
+
+// Steps through the part's objects of one type (uf/uf_object_types.h): start with *object ==
+// NULL_TAG; each call puts the next object there, and NULL_TAG after the last one. Bodies stand
+// for UF_solid_type (their faces and edges are not cycled). A tag that is not an object of that
+// type in the part returns UF_err_bad_parameter_number_3.
+int UF_OBJ_cycle_objs_in_part(tag_t part, int type, tag_t* object);
 }

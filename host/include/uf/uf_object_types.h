@@ -16,6 +16,7 @@
 #define UF_conic_hyperbola_subtype 4
 #define UF_spline_type 9
 #define UF_dimension_type 26  // drawing dimensions (NXOpen::Annotations::Dimension)
+#define UF_font_table_type 27  // a part's font table: the fonts its lettering can use, by index
 #define UF_coordinate_system_type 45
 #define UF_matrix_type 55
 #define UF_component_type 63

@@ -52,16 +52,39 @@ NXOpen::Annotations::Dimension& DraftingSection::addDimension(const DimensionRec
     return *dimensions_.back();
 }
 
+void DraftingSection::setLettering(const LetteringPreferences& lettering) {
+    checkLettering(lettering, fonts_);
+    if (lettering == lettering_) return;
+    lettering_ = lettering;
+    owner_.MarkModified();
+}
+
 nlohmann::json DraftingSection::save() const {
     nlohmann::json dimensions = nlohmann::json::array();
     for (const auto& dimension : dimensions_) dimensions.push_back(dimensionToJson(*dimension));
-    return {{"dimensions", dimensions}};
+    nlohmann::json data = {{"dimensions", dimensions}};
+    // The standard fonts and the initial lettering are what a part without them has.
+    if (!fonts_.standard()) data["fonts"] = fonts_.save();
+    if (lettering_ != LetteringPreferences{}) data["lettering"] = letteringToJson(lettering_);
+    return data;
 }
 
 void DraftingSection::load(const nlohmann::json& data) {
     if (!data.is_object()) throw std::runtime_error("drafting: not an object");
     for (const auto& [key, value] : data.items())
-        if (key != "dimensions") throw std::runtime_error("drafting: unknown field \"" + key + "\"");
+        if (key != "dimensions" && key != "fonts" && key != "lettering")
+            throw std::runtime_error("drafting: unknown field \"" + key + "\"");
+    // The font table first: the lettering names fonts of it.
+    if (data.contains("fonts")) fonts_.load(data["fonts"]);
+    if (data.contains("lettering")) {
+        try {
+            LetteringPreferences lettering = letteringFromJson(data["lettering"]);
+            checkLettering(lettering, fonts_);
+            lettering_ = lettering;
+        } catch (const std::runtime_error& e) {
+            throw std::runtime_error(std::string("drafting: ") + e.what());
+        }
+    }
     const nlohmann::json& dimensions = data.value("dimensions", nlohmann::json::array());
     if (!dimensions.is_array()) throw std::runtime_error("drafting: \"dimensions\" is not a list");
     std::size_t index = 0;
@@ -83,8 +106,15 @@ void DraftingSection::load(const nlohmann::json& data) {
 }
 
 void DraftingSection::describe(std::ostream& out) const {
+    out << "  fonts: " << fonts_.listing() << "\n";
+    out << "  lettering fonts: " << describeLettering(lettering_, fonts_) << "\n";
     out << "  dimensions: " << dimensions_.size() << "\n";
     for (const auto& dimension : dimensions_) describeDimension(out, *dimension);
+}
+
+void DraftingSection::listObjects(std::vector<const NXOpen::TaggedObject*>& objects) const {
+    objects.push_back(&fonts_);
+    for (const auto& dimension : dimensions_) objects.push_back(dimension.get());
 }
 
 }  // namespace nxhost

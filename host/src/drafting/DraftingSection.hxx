@@ -1,5 +1,5 @@
-// A part's drafting objects: its drawing dimensions, saved with the part and listed by
-// `nxhost info`.
+// A part's drafting objects: its drawing dimensions, its font table and its lettering
+// preferences, saved with the part and listed by `nxhost info`.
 #pragma once
 
 #include <memory>
@@ -8,6 +8,8 @@
 #include "NXOpen/Annotations/AnnotationManager.hxx"
 #include "NXOpen/Annotations/Dimension.hxx"
 #include "NXOpen/Annotations/DimensionCollection.hxx"
+#include "drafting/LetteringPreferences.hxx"
+#include "fonts/FontTable.hxx"
 #include "parts/PartContents.hxx"
 
 namespace nxhost {
@@ -18,22 +20,33 @@ class DraftingSection : public PartSection {
 public:
     static constexpr const char* kSectionName = "drafting";
 
-    explicit DraftingSection(NXOpen::BasePart& owner) : owner_(owner), collection_(owner), annotations_(owner) {}
+    explicit DraftingSection(NXOpen::BasePart& owner)
+        : owner_(owner), fonts_(owner), collection_(owner), annotations_(owner) {}
 
     // Throws NXOpen::NXException for a kind this host does not make or a record it refuses.
     NXOpen::Annotations::Dimension& addDimension(const DimensionRecord& record, const std::string& name);
     const std::vector<std::unique_ptr<NXOpen::Annotations::Dimension>>& dimensions() const { return dimensions_; }
 
+    FontTable& fonts() { return fonts_; }
+    const FontTable& fonts() const { return fonts_; }
+    const LetteringPreferences& lettering() const { return lettering_; }
+    // Throws std::runtime_error, and changes nothing, for a font the font table does not have.
+    void setLettering(const LetteringPreferences& lettering);
+
     NXOpen::Annotations::DimensionCollection& collection() { return collection_; }
     NXOpen::Annotations::AnnotationManager& annotations() { return annotations_; }
 
-    bool empty() const override { return dimensions_.empty(); }
+    // A part with only the standard fonts and the initial lettering has nothing to save.
+    bool empty() const override { return dimensions_.empty() && fonts_.standard() && lettering_ == LetteringPreferences{}; }
     nlohmann::json save() const override;
     void load(const nlohmann::json& data) override;
     void describe(std::ostream& out) const override;
+    void listObjects(std::vector<const NXOpen::TaggedObject*>& objects) const override;
 
 private:
     NXOpen::BasePart& owner_;
+    FontTable fonts_;
+    LetteringPreferences lettering_;
     std::vector<std::unique_ptr<NXOpen::Annotations::Dimension>> dimensions_;
     NXOpen::Annotations::DimensionCollection collection_;
     NXOpen::Annotations::AnnotationManager annotations_;

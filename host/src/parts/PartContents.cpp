@@ -43,4 +43,10 @@ void PartContents::describe(std::ostream& out) const {
         if (!content->empty()) content->describe(out);
 }
 
+std::vector<const NXOpen::TaggedObject*> PartContents::objects() const {
+    std::vector<const NXOpen::TaggedObject*> objects;
+    for (const auto& [name, content] : sections_) content->listObjects(objects);
+    return objects;
+}
+
 }  // namespace nxhost

@@ -8,11 +8,13 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 namespace NXOpen {
 class BasePart;
+class TaggedObject;
 }
 
 namespace nxhost {
@@ -25,6 +27,9 @@ public:
     // Throws std::runtime_error for content it cannot read.
     virtual void load(const nlohmann::json& data) = 0;
     virtual void describe(std::ostream& out) const = 0;
+    // Appends the section's objects that a cycle through the part's objects visits, in a fixed
+    // order; the parts of an object (faces and edges of a body) are not listed.
+    virtual void listObjects(std::vector<const NXOpen::TaggedObject*>& objects) const { (void)objects; }
 };
 
 using SectionFactory = std::function<std::unique_ptr<PartSection>(NXOpen::BasePart&)>;
@@ -43,6 +48,8 @@ public:
     nlohmann::json save() const;
     void load(const nlohmann::json& sections);
     void describe(std::ostream& out) const;
+    // The objects of every section the part has, section by section.
+    std::vector<const NXOpen::TaggedObject*> objects() const;
 
     // Registered once per section kind by the area that owns it.
     static void registerSection(const std::string& name, SectionFactory factory);

@@ -115,6 +115,8 @@ public:
     nlohmann::json save() const override;
     void load(const nlohmann::json& data) override;
     void describe(std::ostream& out) const override;
+    // Bodies, curves, points, coordinate systems other than the WCS, and features.
+    void listObjects(std::vector<const NXOpen::TaggedObject*>& objects) const override;
 
 private:
     // Marks the part modified, except while the part file is read.

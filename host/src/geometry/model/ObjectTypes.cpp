@@ -18,6 +18,7 @@
 #include "NXOpen/Vertex.hxx"
 #include "NXOpen/View.hxx"
 #include "drafting/DimensionRecord.hxx"
+#include "fonts/FontTable.hxx"
 #include "uf/uf_object_types.h"
 
 namespace nxhost {
@@ -41,6 +42,7 @@ ObjectKind kindOf(const NXOpen::TaggedObject& object) {
     if (dynamic_cast<const NXOpen::CoordinateSystem*>(o)) return ObjectKind::CoordinateSystem;
     if (dynamic_cast<const NXOpen::View*>(o)) return ObjectKind::View;
     if (dynamic_cast<const NXOpen::Annotations::Dimension*>(o)) return ObjectKind::Dimension;
+    if (dynamic_cast<const FontTable*>(o)) return ObjectKind::FontTable;
     return ObjectKind::Other;
 }
 
@@ -68,6 +70,7 @@ const char* kindName(ObjectKind kind) {
         case ObjectKind::CoordinateSystem: return "coordinate system";
         case ObjectKind::View: return "view";
         case ObjectKind::Dimension: return "dimension";
+        case ObjectKind::FontTable: return "font table";
         case ObjectKind::Other: break;
     }
     return "object";
@@ -108,6 +111,7 @@ std::optional<TypeCode> typeCodeOf(const NXOpen::TaggedObject& object) {
         case ObjectKind::CoordinateSystem: return TypeCode{UF_coordinate_system_type, 0, 0};
         case ObjectKind::Dimension:
             return TypeCode{UF_dimension_type, dynamic_cast<const NXOpen::Annotations::Dimension&>(object).Record().subtype, 0};
+        case ObjectKind::FontTable: return TypeCode{UF_font_table_type, 0, 0};
         default: return std::nullopt;
     }
 }
