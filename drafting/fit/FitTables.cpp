@@ -8,6 +8,7 @@
 #include "common/CommaLists.hpp"
 #include "common/ConfigStore.hpp"
 #include "common/FileHandle.hpp"
+#include "common/FormattedText.hpp"
 #include "common/InstallPaths.hpp"
 #include "uf/uf_ui.h"
 
@@ -16,12 +17,6 @@ namespace zentrik {
 namespace {
 // A size within this distance of a range's upper bound belongs to that range.
 constexpr double kBoundTolerance = 1e-5;
-
-std::string formatNotFound(double size, const std::string& symbol) {
-    char sizeText[64];
-    std::snprintf(sizeText, sizeof sizeText, "%f", size);
-    return std::string("尺寸 ") + sizeText + " 的偏差值 " + symbol + " 没有找到!";
-}
 }  // namespace
 
 std::string fitTablePathIn(const std::string& installDir, const std::string& fileName) {
@@ -60,7 +55,7 @@ void readDeviationTable(const std::string& tableName, const std::string& symbol,
             getCommaItem(upperLine, column, upper);
             getCommaItem(lowerLine, column, lower);
             if (upper.empty() || lower.empty()) {
-                uc1601(formatNotFound(size, symbol).c_str(), 1);
+                uc1601(formatText("尺寸 %f 的偏差值 %s 没有找到!", size, symbol.c_str()).c_str(), 1);
                 return;
             }
             deviations[0] = std::atof(upper.c_str());

@@ -1,4 +1,7 @@
 // Deviation lookups and fit limits on small tables written for each test.
+#include <cstdio>
+#include <vector>
+
 #include "HostTest.hxx"
 #include "drafting/fit/FitTables.hpp"
 
@@ -59,6 +62,15 @@ TEST_F(FitTablesTest, MissingValuesAndMissingTablesAreReported) {
     EXPECT_EQ(lookup("holeTol", "H7", 25), std::make_pair(0.0, 0.0));
     EXPECT_EQ(messages(), (std::vector<std::string>{"尺寸 25.000000 的偏差值 H8 没有找到!", "尺寸 25.000000 的偏差值 F7 没有找到!",
                                                     "Not find the data source, contact administrator!"}));
+}
+
+TEST_F(FitTablesTest, TheNotFoundMessageHoldsTheWholeSize) {
+    // A size far below the first range still falls in it; "%f" writes every digit of it.
+    const double size = -1e300;
+    std::vector<char> sizeText(512);
+    std::snprintf(sizeText.data(), sizeText.size(), "%f", size);
+    EXPECT_EQ(lookup("holeTol", "F7", size), std::make_pair(0.0, 0.0));
+    EXPECT_EQ(messages(), std::vector<std::string>{std::string("尺寸 ") + sizeText.data() + " 的偏差值 F7 没有找到!"});
 }
 
 TEST_F(FitTablesTest, ZoneAndFitLimitsInMillimetres) {
