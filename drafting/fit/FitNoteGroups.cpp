@@ -1,9 +1,8 @@
 #include "drafting/fit/FitNoteGroups.hpp"
 
-#include <algorithm>
-
 #include "common/AsciiCase.hpp"
 #include "common/FormattedText.hpp"
+#include "common/TextSplitting.hpp"
 #include "drafting/fit/FitTables.hpp"
 
 namespace zentrik {
@@ -143,8 +142,7 @@ const FitNoteGroup* findFitNoteGroup(int page, const std::string& symbol) {
     if (page != DMT_TOL_FIT_HOLE_BASIS && page != DMT_TOL_FIT_SHAFT_BASIS) return nullptr;
     const std::string key = toUpperAscii(symbol);
     for (const FitNoteGroup& group : fitNoteGroups()) {
-        const std::vector<std::string>& fits = page == DMT_TOL_FIT_HOLE_BASIS ? group.holeBasis : group.shaftBasis;
-        if (std::find(fits.begin(), fits.end(), key) != fits.end()) return &group;
+        if (isStringInList(key, page == DMT_TOL_FIT_HOLE_BASIS ? group.holeBasis : group.shaftBasis)) return &group;
     }
     return nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/TextSplitting.hpp"
 #include "drafting/fit/FitTables.hpp"
 #include "drafting/fit/GridText.hpp"
 #include "uf/uf_ui.h"
@@ -14,10 +15,6 @@ constexpr const char* kBlanks = " \t\r\n\v\f";
 
 void refuse(SymbolMessages messages, const char* text) {
     if (messages == SymbolMessages::Show) uc1601(text, 1);
-}
-
-bool listed(const std::vector<std::string>& list, const std::string& text) {
-    return std::find(list.begin(), list.end(), text) != list.end();
 }
 }  // namespace
 
@@ -49,11 +46,11 @@ const std::vector<std::string>& validGradeTexts() {
 bool validDeviation(const std::string& letters, int type, SymbolMessages messages) {
     switch (type) {
         case DMT_TOL_FIT_SHAFT_ZONE:
-            if (listed(shaftDeviations(), letters)) return true;
+            if (isStringInList(letters, shaftDeviations())) return true;
             refuse(messages, "无效轴公差符号");
             return false;
         case DMT_TOL_FIT_HOLE_ZONE:
-            if (listed(holeDeviations(), letters)) return true;
+            if (isStringInList(letters, holeDeviations())) return true;
             refuse(messages, "无效孔公差符号");
             return false;
         default:
