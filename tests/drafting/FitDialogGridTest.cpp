@@ -223,7 +223,7 @@ TEST_F(FitDialogGridTest, TheDialogOpensOnTheHoleZonesWithADimensionFilter) {
     EXPECT_EQ(shown("tabControl", "RetainValue"), "false");
     EXPECT_EQ(shown("doubleBaseDim", "RetainValue"), "false");
     EXPECT_EQ(shown("scrolledWindow", "Width"), "800");
-    EXPECT_EQ(shown("selectionDim", "SelectionFilter"), "[\"26,-1,70\"]") << "dimensions only";
+    EXPECT_EQ(shownList("selectionDim", "SelectionFilter"), Texts{"26,-1,70"}) << "dimensions only";
     EXPECT_EQ(closedBy(), "Cancel");
 }
 

@@ -11,24 +11,18 @@
 #include "NXOpen/Annotations/AnnotationManager.hxx"
 #include "NXOpen/Annotations/AppendedText.hxx"
 #include "NXOpen/Annotations/DimensionCollection.hxx"
-#include "nxhost/HostEvents.hxx"
 #include "nxhost/HostSession.hxx"
+#include "nxhost/ShownBlocks.hxx"
 
 namespace fittest {
 
 namespace {
-// Where a quoted property value ends: at a quote followed by the next " Name=", by the focus
-// remark or by the end of the printed line (values may hold line feeds, never quotes).
-std::string::size_type quotedValueEnd(const std::string& text, std::string::size_type from) {
-    for (std::string::size_type quote = text.find('"', from); quote != std::string::npos; quote = text.find('"', quote + 1)) {
-        const std::string::size_type next = quote + 1;
-        if (next == text.size() || text.compare(next, 2, " (") == 0) return quote;
-        if (text[next] != ' ') continue;
-        std::string::size_type name = next + 1;
-        while (name < text.size() && std::isalpha(static_cast<unsigned char>(text[name]))) ++name;
-        if (name > next + 1 && name < text.size() && text[name] == '=') return quote;
-    }
-    throw std::runtime_error("unterminated value in: " + text);
+// The scripted user's looks at the block, in the order they were taken.
+std::vector<const nxhost::ShownBlock*> looksAt(const std::string& block) {
+    std::vector<const nxhost::ShownBlock*> looks;
+    for (const nxhost::ShownBlock& look : nxhost::shownBlocks())
+        if (look.id == block) looks.push_back(&look);
+    return looks;
 }
 }  // namespace
 
@@ -51,20 +45,22 @@ void FitToleranceDialogTest::show(const std::vector<std::string>& blocks) {
     for (const std::string& block : blocks) user().add({"show", {block}});
 }
 
-std::string FitToleranceDialogTest::shown(const std::string& block, const std::string& property, int occurrence) {
-    std::vector<std::string> texts;
-    for (const nxhost::HostEvent& event : nxhost::eventsOf(nxhost::EventKind::BlockProperties))
-        if (event.title == block) texts.push_back(event.text);
-    const int index = occurrence < 0 ? static_cast<int>(texts.size()) + occurrence : occurrence;
-    if (index < 0 || index >= static_cast<int>(texts.size()))
+std::vector<std::string> FitToleranceDialogTest::shownList(const std::string& block, const std::string& property,
+                                                           int occurrence) {
+    const std::vector<const nxhost::ShownBlock*> looks = looksAt(block);
+    const int index = occurrence < 0 ? static_cast<int>(looks.size()) + occurrence : occurrence;
+    if (index < 0 || index >= static_cast<int>(looks.size()))
         throw std::runtime_error("block " + block + " was not shown " + std::to_string(occurrence) + " times");
-    const std::string& text = texts[static_cast<std::size_t>(index)];
-    const std::string key = " " + property + "=";
-    const std::string::size_type at = text.find(key);
-    if (at == std::string::npos) throw std::runtime_error("no property " + property + " in: " + text);
-    const std::string::size_type start = at + key.size();
-    if (text.compare(start, 1, "\"") == 0) return text.substr(start + 1, quotedValueEnd(text, start + 1) - start - 1);
-    return text.substr(start, text.find(' ', start) - start);
+    const nxhost::ShownBlock& look = *looks[static_cast<std::size_t>(index)];
+    const auto found = look.properties.find(property);
+    if (found == look.properties.end()) throw std::runtime_error("block " + block + " has no property " + property);
+    return found->second;
+}
+
+std::string FitToleranceDialogTest::shown(const std::string& block, const std::string& property, int occurrence) {
+    const std::vector<std::string> values = shownList(block, property, occurrence);
+    if (values.size() != 1) throw std::runtime_error("block " + block + " property " + property + " is not one value");
+    return values.front();
 }
 
 double FitToleranceDialogTest::shownNumber(const std::string& block, const std::string& property, int occurrence) {
@@ -75,12 +71,7 @@ double FitToleranceDialogTest::shownNumber(const std::string& block, const std::
     return value;
 }
 
-int FitToleranceDialogTest::showCount(const std::string& block) {
-    int count = 0;
-    for (const nxhost::HostEvent& event : nxhost::eventsOf(nxhost::EventKind::BlockProperties))
-        if (event.title == block) ++count;
-    return count;
-}
+int FitToleranceDialogTest::showCount(const std::string& block) { return static_cast<int>(looksAt(block).size()); }
 
 NXOpen::Annotations::Dimension& FitToleranceDialogTest::dimension(const std::string& name) {
     NXOpen::Part* part = NXOpen::Session::GetSession()->Parts()->Work();

@@ -28,9 +28,11 @@ protected:
     // Queues "show" of each block.
     static void show(const std::vector<std::string>& blocks);
 
-    // A property of the block as the n-th "show" of it printed it (the last one for -1): the text
-    // of a text property, the number or word of another one.
+    // A property of the block as the n-th "show" of it saw it (the last one for -1): the text of a
+    // text property, the number or word of another one; a list property item by item.
     static std::string shown(const std::string& block, const std::string& property, int occurrence = -1);
+    static std::vector<std::string> shownList(const std::string& block, const std::string& property,
+                                              int occurrence = -1);
     static double shownNumber(const std::string& block, const std::string& property, int occurrence = -1);
     // How many times the block was shown.
     static int showCount(const std::string& block);
