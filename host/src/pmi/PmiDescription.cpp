@@ -40,16 +40,16 @@ void PmiSection::describe(std::ostream& out) const {
     out << "  PMI: " << pmis_.size() << "\n";
     for (std::size_t i = 0; i < pmis_.size(); ++i) {
         const NXOpen::Annotations::Pmi& pmi = *pmis_[i];
-        const std::vector<NXOpen::Annotations::Annotation*> instances = pmi.GetDisplayInstances();
+        const auto& instances = pmi.DisplayInstances();
         out << "  pmi " << (i + 1) << (pmi.Name().empty() ? "" : " \"" + pmi.Name().str() + "\"") << ": ";
         if (instances.empty()) {
             out << "no display instance\n";
             continue;
         }
         out << instances.front()->AnnotationData().kind << "\n";
-        for (const NXOpen::Annotations::Annotation* instance : instances) {
+        for (const auto& instance : instances) {
             std::string views;
-            for (const NXOpen::View* view : instance->GetViews()) views += (views.empty() ? "" : ", ") + view->Name().str();
+            for (const NXOpen::View* view : instance->Views()) views += (views.empty() ? "" : ", ") + view->Name().str();
             out << "    annotation " << instance->Tag() << " in " << (views.empty() ? "no view" : views);
             const std::string fields = fieldsText(annotationRecordOf(*instance));
             out << (fields.empty() ? "" : ": " + fields) << "\n";

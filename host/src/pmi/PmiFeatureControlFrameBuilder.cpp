@@ -18,8 +18,8 @@ constexpr int kAnnotationError = 1300;
 // Whether the part holds the annotation among its PMI display instances.
 bool holds(BasePart& part, const Annotation* annotation) {
     for (const auto& pmi : nxhost::pmiOf(part).pmis())
-        for (const Annotation* instance : pmi->GetDisplayInstances())
-            if (instance == annotation) return true;
+        for (const auto& instance : pmi->DisplayInstances())
+            if (instance.get() == annotation) return true;
     return false;
 }
 }  // namespace

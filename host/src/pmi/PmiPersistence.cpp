@@ -28,10 +28,10 @@ Json PmiSection::save() const {
     Json pmis = Json::array();
     for (const auto& pmi : pmis_) {
         Json instances = Json::array();
-        for (const NXOpen::Annotations::Annotation* instance : pmi->GetDisplayInstances()) {
+        for (const auto& instance : pmi->DisplayInstances()) {
             Json entry = annotationJson(annotationRecordOf(*instance));
             Json places = Json::array();
-            for (const NXOpen::View* view : instance->GetViews()) {
+            for (const NXOpen::View* view : instance->Views()) {
                 auto it = std::find_if(views_.begin(), views_.end(), [&](const auto& own) { return own.get() == view; });
                 places.push_back(static_cast<std::size_t>(it - views_.begin()));
             }

@@ -28,6 +28,7 @@
 #include "PmiSample.hxx"
 #include "PmiTestSupport.hxx"
 #include "core/Tags.hxx"
+#include "nxhost/Faults.hxx"
 #include "nxhost/OpenBuilders.hxx"
 #include "pmi/AnnotationRecord.hxx"
 
@@ -382,3 +383,19 @@ TEST_F(PmiTest, SampleIsWhatTheGeneratorMakesAndHoldsManyKinds) {
 }
 
 }  // namespace
+
+// A fault armed for a caller's read is the caller's: saving, listing and the frame builder read the
+// PMI without taking it.
+TEST_F(PmiTest, TheHostsOwnReadsLeaveAnArmedFaultToTheCaller) {
+    Part& part = openPart();
+    Annotation* frame = nxhost::createPmi(part, pmi("Fcf", {"Front"})).GetDisplayInstances().at(0);
+    nxhost::injectFault("Pmi::GetDisplayInstances", nxhost::FaultKind::HostException, 5);
+    nxhost::injectFault("Annotation::GetViews", nxhost::FaultKind::HostException, 5);
+
+    part.Save();
+    EXPECT_NE(nxhost::describePart(part).find(" in Front\n"), std::string::npos);
+    part.Annotations()->CreatePmiFeatureControlFrameBuilder(frame)->Destroy();
+
+    EXPECT_THROW(pmisOf(part)[0]->GetDisplayInstances(), NXException);
+    EXPECT_THROW(frame->GetViews(), NXException);
+}

@@ -261,4 +261,22 @@ TEST_F(PmiInformationTest, AFailureWhileListingIsShownAndTheListingStillEndsItsU
     EXPECT_EQ(nxhost::ufInitializeDepth(), 0);
 }
 
+// Reading a frame through its builder takes no fault meant for the command's own reads: the fault
+// armed for the second PMI fails the second PMI, after the frame's row.
+TEST_F(PmiInformationTest, AFailureOnTheSecondPmiKeepsTheFramesRow) {
+    nxhost::PmiSpec frame = pmi("Fcf", {"Front"});
+    frame.characteristic = 9;
+    openPartWith({frame, pmi("PmiNote", {"Top"})});
+    nxhost::injectFault("Pmi::GetDisplayInstances", nxhost::FaultKind::HostException, 5, 1);
+    nxhost::user().add({"show", {kTree}}).close();
+    press(kButton);
+    const auto shown = boxes();
+    ASSERT_EQ(shown.size(), 1u) << transcript();
+    EXPECT_EQ(shown[0].text, "injected fault in Pmi::GetDisplayInstances");
+    const std::vector<Texts> rows = tableRows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0][4], "形位公差");
+    EXPECT_EQ(rows[0][5], "位置度");
+}
+
 }  // namespace

@@ -34,6 +34,8 @@ public:
     const nxhost::AnnotationRecord& AnnotationData() const { return *record_; }
     nxhost::AnnotationRecord& AnnotationData() { return *record_; }
     void PlaceInViews(std::vector<View*> views) { views_ = std::move(views); }
+    // GetViews without its fault point, for the host's own reads.
+    const std::vector<View*>& Views() const { return views_; }
 
 protected:
     Annotation(int color, const nxhost::AnnotationRecord& record);

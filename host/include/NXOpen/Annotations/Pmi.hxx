@@ -19,8 +19,10 @@ public:
     // The display instances in the order they were made; empty for a PMI that is not shown.
     std::vector<Annotation*> GetDisplayInstances() const;
 
-    // Host side.
+    // Host side. The host's own reads go through DisplayInstances, so that a fault armed for a
+    // plug-in's call is not taken by the host's saving or listing.
     void AddDisplayInstance(std::unique_ptr<Annotation> instance);
+    const std::vector<std::unique_ptr<Annotation>>& DisplayInstances() const { return instances_; }
 
 private:
     std::vector<std::unique_ptr<Annotation>> instances_;
