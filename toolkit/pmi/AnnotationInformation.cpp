@@ -16,9 +16,9 @@
 #include "NXOpen/Annotations/PmiLineWeld.hxx"
 #include "NXOpen/Annotations/PmiNote.hxx"
 #include "NXOpen/Annotations/Region.hxx"
+#include "common/FormattedText.hpp"
 #include "toolkit/pmi/MBD_PMIInformation.hpp"
 #include "toolkit/pmi/PmiClassificationTables.hpp"
-#include "toolkit/pmi/PmiNumberTexts.hpp"
 
 using namespace NXOpen;
 using namespace NXOpen::Annotations;
@@ -36,14 +36,15 @@ struct BuilderDestroyer {
 };
 
 std::string toleranceCell(zentrik::pmi::ToleranceCell cell, double upper, double lower) {
+    double value = 0.0;
     switch (cell) {
-        case zentrik::pmi::ToleranceCell::Upper: return zentrik::pmi::sixDecimals(upper);
-        case zentrik::pmi::ToleranceCell::Lower: return zentrik::pmi::sixDecimals(lower);
-        case zentrik::pmi::ToleranceCell::NegatedUpper: return zentrik::pmi::sixDecimals(-upper);
-        case zentrik::pmi::ToleranceCell::Zero: return zentrik::pmi::sixDecimals(0.0);
-        case zentrik::pmi::ToleranceCell::Empty: break;
+        case zentrik::pmi::ToleranceCell::Upper: value = upper; break;
+        case zentrik::pmi::ToleranceCell::Lower: value = lower; break;
+        case zentrik::pmi::ToleranceCell::NegatedUpper: value = -upper; break;
+        case zentrik::pmi::ToleranceCell::Zero: break;
+        case zentrik::pmi::ToleranceCell::Empty: return std::string();
     }
-    return std::string();
+    return zentrik::formatText("%f", value);
 }
 
 void setKind(NXString& category, NXString& type, NXString& icon, const char* categoryText, const char* typeText,

@@ -1,8 +1,6 @@
 #include "toolkit/pmi/ExcelAutomation.hpp"
 
-#include <charconv>
-#include <vector>
-
+#include "common/FormattedText.hpp"
 #include "platform/com_runtime.h"
 #include "platform/win_message_box.h"
 
@@ -196,12 +194,8 @@ int ExcelAutomation::SetCellInt(int row, int column, std::int32_t value) {
 }
 
 int ExcelAutomation::SetCellDouble(int row, int column, double value, int decimals) {
-    // Fixed-point with the given number of places; written without the process locale, so the
-    // decimal mark is always a dot.
-    const int places = decimals < 0 ? 0 : decimals;
-    std::vector<char> text(static_cast<std::size_t>(places) + 400);
-    const auto written = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, places);
-    return SetCellText(row, column, std::string(text.data(), written.ptr));
+    // Fixed-point with the given number of places.
+    return SetCellText(row, column, formatText("%.*f", decimals < 0 ? 0 : decimals, value));
 }
 
 int ExcelAutomation::SetCellValidationList(int row, int column, const char* list) {

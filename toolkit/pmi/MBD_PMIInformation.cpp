@@ -6,10 +6,10 @@
 #include "NXOpen/Annotations/PmiManager.hxx"
 #include "NXOpen/View.hxx"
 #include "common/DialogFrame.hpp"
+#include "common/FormattedText.hpp"
 #include "common/TreeNodes.hpp"
 #include "common/UfSession.hpp"
 #include "toolkit/pmi/PmiColumnTitles.hpp"
-#include "toolkit/pmi/PmiNumberTexts.hpp"
 
 using namespace NXOpen;
 using namespace NXOpen::BlockStyler;
@@ -107,7 +107,7 @@ void MBD_PMIInformation::listPmi(int count, Annotations::Pmi* pmi, TextSet& view
     Annotations::Annotation* annotation = instances.empty() ? nullptr : instances.front();
     const std::vector<View*> views = annotation ? annotation->GetViews() : std::vector<View*>();
 
-    const std::string numStr = zentrik::pmi::paddedNumber(count);
+    const std::string numStr = zentrik::formatText("%03d", count);
     const std::string annTagStr = annotation ? std::to_string(annotation->Tag()) : std::string();
     NXString viewNameStr;
     if (views.empty())
