@@ -14,15 +14,13 @@ class Pmi;
 
 namespace nxhost {
 
-struct PmiSpec {
-    // The annotation class of the display instances: "PmiNote", "PmiDiameterDimension", ... (one of
-    // pmiKinds()). "PmiAttribute" and "Dimension" make an attribute or a dimension of no kind the
-    // host names further.
+// What a PMI display instance holds besides its tag and views: one set of values for every kind, of
+// which each kind reads its own.
+struct PmiValues {
+    // The annotation class: "PmiNote", "PmiDiameterDimension", ... (one of pmiKinds()).
+    // "PmiAttribute" and "Dimension" make an attribute or a dimension of no kind the host names
+    // further.
     std::string kind;
-    // One entry per display instance: the names of the model views it lies in (made as needed). No
-    // entry makes a PMI without display instance.
-    std::vector<std::vector<std::string>> instances = {{}};
-    std::string name;
 
     // Text lines of notes, labels, datum feature symbols and frames.
     std::vector<std::string> text;
@@ -41,6 +39,14 @@ struct PmiSpec {
     double lowerTolerance = 0.0;
     std::string fitDeviation = "H";
     int fitGrade = 7;
+};
+
+// A PMI to make: the values of its display instances, their views and its name.
+struct PmiSpec : PmiValues {
+    // One entry per display instance: the names of the model views it lies in (made as needed). No
+    // entry makes a PMI without display instance.
+    std::vector<std::vector<std::string>> instances = {{}};
+    std::string name;
 };
 
 // The kinds createPmi makes.

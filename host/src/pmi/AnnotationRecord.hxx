@@ -8,25 +8,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "nxhost/Pmi.hxx"
+
 namespace nxhost {
 
-struct AnnotationRecord {
-    std::string kind;  // the class name, "PmiNote" ...
-    std::vector<std::string> text;
-    std::vector<std::string> before, after, above, below;
-    std::string symbolName;
-    std::vector<std::string> weldTailText;
-    std::string datumLetter;
-    int targetNumber = 1;
-    int characteristic = 0;
-    int frameStyle = 0;
-    std::vector<std::string> mainText, dualText;
-    int toleranceType = 0;
-    double upperTolerance = 0.0;
-    double lowerTolerance = 0.0;
-    std::string fitDeviation = "H";
-    int fitGrade = 7;
-
+struct AnnotationRecord : PmiValues {
     bool hasAppendedText() const { return !before.empty() || !after.empty() || !above.empty() || !below.empty(); }
 };
 

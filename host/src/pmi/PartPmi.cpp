@@ -25,25 +25,7 @@ const std::vector<std::string>& pmiKinds() { return annotationKindNames(); }
 
 NXOpen::Annotations::Pmi& createPmi(NXOpen::BasePart& part, const PmiSpec& spec) {
     AnnotationRecord record;
-    record.kind = spec.kind;
-    record.text = spec.text;
-    record.before = spec.before;
-    record.after = spec.after;
-    record.above = spec.above;
-    record.below = spec.below;
-    record.symbolName = spec.symbolName;
-    record.weldTailText = spec.weldTailText;
-    record.datumLetter = spec.datumLetter;
-    record.targetNumber = spec.targetNumber;
-    record.characteristic = spec.characteristic;
-    record.frameStyle = spec.frameStyle;
-    record.mainText = spec.mainText;
-    record.dualText = spec.dualText;
-    record.toleranceType = spec.toleranceType;
-    record.upperTolerance = spec.upperTolerance;
-    record.lowerTolerance = spec.lowerTolerance;
-    record.fitDeviation = spec.fitDeviation;
-    record.fitGrade = spec.fitGrade;
+    static_cast<PmiValues&>(record) = spec;
     try {
         // The kind is checked even for a PMI without display instance.
         checkAnnotationRecord(record);
