@@ -1,6 +1,7 @@
 #include "DispatchObject.hxx"
 
 #include "ExcelError.hxx"
+#include "core/AsciiText.hxx"
 #include "nxhost/Faults.hxx"
 #include "platform/ole_bstr.h"
 #include "platform/wide_text.h"
@@ -17,18 +18,6 @@ void fillException(EXCEPINFO* exception, const std::string& text, SCODE code) {
     exception->bstrSource = platform::newBstr(kSource);
     exception->bstrDescription = platform::newBstr(text);
     exception->scode = code;
-}
-
-bool equalIgnoringAsciiCase(const std::string& a, const char* b) {
-    std::size_t i = 0;
-    for (; i < a.size() && b[i] != '\0'; ++i) {
-        char x = a[i];
-        char y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-        if (x != y) return false;
-    }
-    return i == a.size() && b[i] == '\0';
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "NXOpen/BasePart.hxx"
+#include "core/AsciiText.hxx"
 
 namespace nxhost {
 
@@ -13,14 +14,6 @@ namespace {
 const std::vector<std::string>& extraFonts() {
     static const std::vector<std::string> fonts = {"chinesef", "chinesef_fs", "chineset", "cadds4", "helios", "iso_1"};
     return fonts;
-}
-
-// Font names are ASCII; other bytes compare as they stand.
-bool sameFont(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-               return lower(x) == lower(y);
-           });
 }
 }  // namespace
 
@@ -32,7 +25,7 @@ const std::vector<std::string>& standardFonts() {
 std::optional<std::string> installedFont(const std::string& name) {
     for (const auto* fonts : {&standardFonts(), &extraFonts()})
         for (const std::string& font : *fonts)
-            if (sameFont(font, name)) return font;
+            if (equalIgnoringAsciiCase(font, name)) return font;
     return std::nullopt;
 }
 
@@ -40,7 +33,7 @@ FontTable::FontTable(NXOpen::BasePart& owner) : owner_(owner), names_(standardFo
 
 int FontTable::indexOf(const std::string& name) const {
     for (std::size_t i = 0; i < names_.size(); ++i)
-        if (sameFont(names_[i], name)) return static_cast<int>(i) + 1;
+        if (equalIgnoringAsciiCase(names_[i], name)) return static_cast<int>(i) + 1;
     return -1;
 }
 

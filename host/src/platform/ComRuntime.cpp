@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ComClasses.hxx"
+#include "core/AsciiText.hxx"
 #include "nxhost/Faults.hxx"
 #include "platform/com_runtime.h"
 #include "platform/wide_text.h"
@@ -28,18 +29,6 @@ const std::thread::id kHostUiThread = std::this_thread::get_id();
 thread_local int comEntries = 0;
 
 bool threadIsInCom() { return std::this_thread::get_id() == kHostUiThread || comEntries > 0; }
-
-bool equalIgnoringAsciiCase(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i];
-        char y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-        if (x != y) return false;
-    }
-    return true;
-}
 
 // An injected status that is not a failure code still has to fail the call.
 HRESULT asFailure(int status, HRESULT fallback) {
@@ -82,7 +71,7 @@ HRESULT CLSIDFromProgID(LPCOLESTR programId, CLSID* classId) {
     std::u16string_view wide(programId);
     const std::string name = platform::toUtf8(wide);
     for (const auto& entry : nxhost::com::registry())
-        if (nxhost::com::equalIgnoringAsciiCase(entry.programId, name)) {
+        if (nxhost::equalIgnoringAsciiCase(entry.programId, name)) {
             *classId = entry.classId;
             return S_OK;
         }
