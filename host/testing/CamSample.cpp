@@ -1,4 +1,5 @@
 #include "CamSample.hxx"
+#include "NewPartFile.hxx"
 
 #include "NXOpen/CAM/CAMSetup.hxx"
 #include "NXOpen/Session.hxx"
@@ -27,20 +28,7 @@ void addSampleCamSetup(NXOpen::BasePart& part) {
 }
 
 void writeCamSamplePart(const std::string& path) {
-    NXOpen::PartCollection* parts = NXOpen::Session::GetSession()->Parts();
-    NXOpen::BasePart* previousDisplay = parts->Display();
-    NXOpen::Part* previousWork = parts->Work();
-    NXOpen::Part* part = parts->NewDisplay(path, NXOpen::BasePart::UnitsMillimeters);
-    try {
-        addSampleCamSetup(*part);
-        part->Save();
-    } catch (...) {
-        parts->Close(part);
-        throw;
-    }
-    parts->Close(part);
-    parts->SetDisplay(dynamic_cast<NXOpen::Part*>(previousDisplay));
-    parts->SetWork(previousWork);
+    writeNewPart(path, 1, [](NXOpen::Part& part) { addSampleCamSetup(part); });
 }
 
 std::string camSamplePath() { return std::string(NXHOST_EXAMPLES_DIR) + "/cam/mould_cam.prt"; }

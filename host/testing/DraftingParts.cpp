@@ -1,4 +1,5 @@
 #include "DraftingParts.hxx"
+#include "NewPartFile.hxx"
 
 #include <memory>
 
@@ -16,29 +17,6 @@
 #endif
 
 namespace nxhost::testing {
-
-namespace {
-// Makes a new part, lets fill give it its objects, saves and closes it; the session's work and
-// display parts are as before.
-template <typename Fill>
-void writeNewPart(const std::string& path, int units, Fill fill) {
-    NXOpen::PartCollection* parts = NXOpen::Session::GetSession()->Parts();
-    NXOpen::BasePart* previousDisplay = parts->Display();
-    NXOpen::Part* previousWork = parts->Work();
-    NXOpen::Part* part =
-        parts->NewDisplay(path, units == 2 ? NXOpen::BasePart::UnitsInches : NXOpen::BasePart::UnitsMillimeters);
-    try {
-        fill(*part);
-        part->Save();
-    } catch (...) {
-        parts->Close(part);
-        throw;
-    }
-    parts->Close(part);
-    parts->SetDisplay(dynamic_cast<NXOpen::Part*>(previousDisplay));
-    parts->SetWork(previousWork);
-}
-}  // namespace
 
 void expectDraftingSectionRefused(const std::string& path, const std::string& section, const std::string& reason) {
     SCOPED_TRACE(section);

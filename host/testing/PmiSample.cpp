@@ -1,4 +1,5 @@
 #include "PmiSample.hxx"
+#include "NewPartFile.hxx"
 
 #include "NXOpen/Part.hxx"
 #include "NXOpen/PartCollection.hxx"
@@ -117,20 +118,7 @@ void addSamplePmi(NXOpen::BasePart& part) {
 }
 
 void writePmiSamplePart(const std::string& path) {
-    NXOpen::PartCollection* parts = NXOpen::Session::GetSession()->Parts();
-    NXOpen::BasePart* previousDisplay = parts->Display();
-    NXOpen::Part* previousWork = parts->Work();
-    NXOpen::Part* part = parts->NewDisplay(path, NXOpen::BasePart::UnitsMillimeters);
-    try {
-        addSamplePmi(*part);
-        part->Save();
-    } catch (...) {
-        parts->Close(part);
-        throw;
-    }
-    parts->Close(part);
-    parts->SetDisplay(dynamic_cast<NXOpen::Part*>(previousDisplay));
-    parts->SetWork(previousWork);
+    writeNewPart(path, 1, [](NXOpen::Part& part) { addSamplePmi(part); });
 }
 
 std::string pmiSamplePath() { return std::string(NXHOST_EXAMPLES_DIR) + "/pmi/pmi_sample.prt"; }

@@ -213,6 +213,24 @@ std::optional<CellRange> shiftRange(const CellRange& range, const Shift& shift) 
     return rangeAfterDelete(range, shift.axis, shift.position, shift.count);
 }
 
+// A deleted band takes the merges that shrink to one cell and the validations left with no area.
+void deleteFromMergesAndValidations(std::vector<CellRange>& merges, std::vector<DataValidation>& validations,
+                                    const Shift& shift) {
+    std::vector<CellRange> kept;
+    for (const CellRange& m : merges)
+        if (auto moved = shiftRange(m, shift); moved && !moved->isSingleCell()) kept.push_back(*moved);
+    merges = std::move(kept);
+    for (DataValidation& v : validations) {
+        std::vector<CellRange> areas;
+        for (const CellRange& area : v.areas)
+            if (auto moved = shiftRange(area, shift)) areas.push_back(*moved);
+        v.areas = std::move(areas);
+    }
+    validations.erase(std::remove_if(validations.begin(), validations.end(),
+                                     [](const DataValidation& v) { return v.areas.empty(); }),
+                      validations.end());
+}
+
 void checkNothingPushedOff(const std::map<CellAddress, Cell>& cells, const Shift& shift) {
     for (const auto& [address, cell] : cells) {
         CellAddress a = address;
@@ -232,19 +250,7 @@ void Worksheet::deleteRows(int first, int count) {
         if (row < first) rows.emplace(row, format);
         else if (row >= first + count) rows.emplace(row - count, format);
     rows_ = std::move(rows);
-    std::vector<CellRange> merges;
-    for (const CellRange& m : merges_)
-        if (auto moved = shiftRange(m, shift); moved && !moved->isSingleCell()) merges.push_back(*moved);
-    merges_ = std::move(merges);
-    for (DataValidation& v : validations_) {
-        std::vector<CellRange> areas;
-        for (const CellRange& area : v.areas)
-            if (auto moved = shiftRange(area, shift)) areas.push_back(*moved);
-        v.areas = std::move(areas);
-    }
-    validations_.erase(std::remove_if(validations_.begin(), validations_.end(),
-                                      [](const DataValidation& v) { return v.areas.empty(); }),
-                       validations_.end());
+    deleteFromMergesAndValidations(merges_, validations_, shift);
 }
 
 void Worksheet::insertRows(int at, int count) {
@@ -275,19 +281,7 @@ void Worksheet::deleteColumns(int first, int count) {
             columns.push_back(std::move(column));
         }
     columns_ = std::move(columns);
-    std::vector<CellRange> merges;
-    for (const CellRange& m : merges_)
-        if (auto moved = shiftRange(m, shift); moved && !moved->isSingleCell()) merges.push_back(*moved);
-    merges_ = std::move(merges);
-    for (DataValidation& v : validations_) {
-        std::vector<CellRange> areas;
-        for (const CellRange& area : v.areas)
-            if (auto moved = shiftRange(area, shift)) areas.push_back(*moved);
-        v.areas = std::move(areas);
-    }
-    validations_.erase(std::remove_if(validations_.begin(), validations_.end(),
-                                      [](const DataValidation& v) { return v.areas.empty(); }),
-                       validations_.end());
+    deleteFromMergesAndValidations(merges_, validations_, shift);
 }
 
 void Worksheet::insertColumns(int at, int count) {
