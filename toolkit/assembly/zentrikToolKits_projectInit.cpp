@@ -13,6 +13,7 @@
 #include "common/DialogFrame.hpp"
 #include "common/FileLineReaders.hpp"
 #include "common/InstallPaths.hpp"
+#include "common/OwnedBuilder.hpp"
 #include "common/UfSession.hpp"
 #include "toolkit/assembly/CloneRecords.hpp"
 #include "toolkit/assembly/ProjectNumber.hpp"
@@ -47,11 +48,6 @@ constexpr const char* kAddComponentFailed = "加载当前部件到克隆装配�
 constexpr const char* kLoadFailuresTitle = "加载失败详情列表:";
 constexpr const char* kNamingFailuresTitle = "命名规则失败列表详情 failures:";
 constexpr const char* kReportIndent = "  ";
-
-// A builder is destroyed however the write ends, so none stays open in the host.
-struct BuilderDestroyer {
-    void operator()(Builder* builder) const { builder->Destroy(); }
-};
 
 // Ends the clone operation this command opened, on every way out.
 class CloneOperationScope {
@@ -336,7 +332,7 @@ int zentrikToolKits_projectInit::createPartStringAttribute(BasePart* part, const
     return zentrik::guardCallback(theUI, 1, [&] {
         if (part == nullptr) throw std::invalid_argument("An attribute needs a part");
         const std::vector<NXObject*> objects{part};
-        const std::unique_ptr<AttributePropertiesBuilder, BuilderDestroyer> builder(
+        const zentrik::OwnedBuilder<AttributePropertiesBuilder> builder(
             theSession->AttributeManager()->CreateAttributePropertiesBuilder(part, objects,
                                                                              AttributePropertiesBuilder::OperationTypeCreate));
         // No data type is set: the builder writes a string unless told otherwise.

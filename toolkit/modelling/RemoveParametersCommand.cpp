@@ -10,6 +10,7 @@
 #include "NXOpen/PointCollection.hxx"
 #include "NXOpen/Session.hxx"
 #include "NXOpen/UI.hxx"
+#include "common/OwnedBuilder.hpp"
 #include "uf/uf_ui.h"
 
 using namespace NXOpen;
@@ -17,11 +18,6 @@ using namespace NXOpen;
 namespace {
 Session* theSession = nullptr;
 UI* theUI = nullptr;
-
-// A builder is destroyed however the command leaves, so none stays open in the host.
-struct BuilderDestroyer {
-    void operator()(Builder* builder) const { builder->Destroy(); }
-};
 }  // namespace
 
 RemoveParametersCommand::RemoveParametersCommand() {
@@ -43,7 +39,7 @@ void RemoveParametersCommand::execute() {
     for (Point* point : *workPart->Points()) objects.push_back(point);
 
     theSession->SetUndoMark(Session::MarkVisibilityVisible, "Zentrik Remove Parameters");
-    std::unique_ptr<Features::RemoveParametersBuilder, BuilderDestroyer> builder(
+    zentrik::OwnedBuilder<Features::RemoveParametersBuilder> builder(
         workPart->Features()->CreateRemoveParametersBuilder());
     builder->Objects()->Add(objects);
     if (builder->Validate()) {

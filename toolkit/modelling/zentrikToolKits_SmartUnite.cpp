@@ -17,6 +17,7 @@
 #include "NXOpen/ScRuleFactory.hxx"
 #include "common/DialogFrame.hpp"
 #include "common/FormattedText.hpp"
+#include "common/OwnedBuilder.hpp"
 #include "common/UfSession.hpp"
 #include "uf/uf_help.h"
 #include "uf/uf_ui.h"
@@ -31,11 +32,6 @@ namespace {
 
 constexpr const char* kHelpMapFile = "C:/NXDev/helpDoc/ContextHelpMap.map";
 constexpr const char* kHelpContext = "contexthelp_smartUnite";
-
-// A builder is destroyed however the unite ends, so none stays open in the host.
-struct BuilderDestroyer {
-    void operator()(Builder* builder) const { builder->Destroy(); }
-};
 
 Body& bodyOfTag(tag_t tag) {
     auto* body = dynamic_cast<Body*>(NXObjectManager::Get(tag));
@@ -149,7 +145,7 @@ PropertyList* zentrikToolKits_SmartUnite::GetBlockProperties(const char* blockId
 
 int zentrikToolKits_SmartUnite::performUnit(Body* targetBody, Body* toolBody, tag_t* outputBodyTag) {
     try {
-        std::unique_ptr<Features::BooleanBuilder, BuilderDestroyer> builder(
+        zentrik::OwnedBuilder<Features::BooleanBuilder> builder(
             workPart->Features()->CreateBooleanBuilderUsingCollector(nullptr));
         builder->SetTolerance(zentrik::requireBlock(double0, "double0").Value());
         builder->SetOperation(Features::Feature::BooleanTypeUnite);

@@ -17,6 +17,7 @@
 #include "NXOpen/Annotations/PmiNote.hxx"
 #include "NXOpen/Annotations/Region.hxx"
 #include "common/FormattedText.hpp"
+#include "common/OwnedBuilder.hpp"
 #include "toolkit/pmi/MBD_PMIInformation.hpp"
 #include "toolkit/pmi/PmiClassificationTables.hpp"
 
@@ -29,11 +30,6 @@ constexpr const char* kDraftingAid = "工程图辅助";
 // Stands for the degree sign in a dimension's text.
 constexpr const char* kDegreeControl = "<$s>";
 constexpr const char* kDegreeSign = "°";
-
-// Destroys the builder, committed or not, however the reading ends.
-struct BuilderDestroyer {
-    void operator()(PmiFeatureControlFrameBuilder* builder) const { builder->Destroy(); }
-};
 
 std::string toleranceCell(zentrik::pmi::ToleranceCell cell, double upper, double lower) {
     double value = 0.0;
@@ -67,7 +63,7 @@ NXString MBD_PMIInformation::mergetToLine(std::vector<NXString> texts) {
 NXString MBD_PMIInformation::int2String(int value) { return NXString(std::to_string(value)); }
 
 void MBD_PMIInformation::readFrameStyle(Annotation* frame, NXString& tTypeStr, NXString& iconNameStr, std::string& otherStr) {
-    std::unique_ptr<PmiFeatureControlFrameBuilder, BuilderDestroyer> builder(
+    zentrik::OwnedBuilder<PmiFeatureControlFrameBuilder> builder(
         workPart->Annotations()->CreatePmiFeatureControlFrameBuilder(frame));
     const int characteristic = builder->Characteristic();
     const int style = builder->FrameStyle();
