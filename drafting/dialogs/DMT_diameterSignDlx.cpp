@@ -13,6 +13,7 @@
 #include "NXOpen/Annotations/DimensionCollection.hxx"
 #include "common/DialogFrame.hpp"
 #include "common/OwnedBuilder.hpp"
+#include "drafting/annotation/AppendedTextAt.hpp"
 #include "drafting/dialogs/ConfigNumber.hpp"
 #include "drafting/dialogs/DimensionPreferences.hpp"
 #include "drafting/dialogs/SelectedDimensions.hpp"
@@ -68,27 +69,6 @@ template <std::size_t N>
 const char* symbolAt(const char* const (&symbols)[N], int member) {
     return member >= 0 && member < static_cast<int>(N) ? symbols[member] : nullptr;
 }
-
-// The appended-text entries the host hands out, given back on every path.
-class AppendedTextEntries {
-public:
-    AppendedTextEntries() = default;
-    ~AppendedTextEntries() {
-        for (int i = 0; entries_ != nullptr && i < count_; ++i) UF_free_string_array(entries_[i].num_lines, entries_[i].text);
-        if (entries_ != nullptr) UF_free(entries_);
-    }
-    AppendedTextEntries(const AppendedTextEntries&) = delete;
-    AppendedTextEntries& operator=(const AppendedTextEntries&) = delete;
-
-    int* countAddress() { return &count_; }
-    UF_DRF_appended_text_p_t* entriesAddress() { return &entries_; }
-    int size() const { return entries_ == nullptr ? 0 : count_; }
-    const UF_DRF_appended_text_t& operator[](int index) const { return entries_[index]; }
-
-private:
-    int count_ = 0;
-    UF_DRF_appended_text_p_t entries_ = nullptr;
-};
 
 }  // namespace
 
@@ -284,25 +264,7 @@ int DMT_diameterSignDlx::DIASIGN_addAppenedText(const std::vector<TaggedObject*>
 }
 
 int DMT_diameterSignDlx::DIASIGN_add_append_txt(tag_t dimension, const NXString& text, int location) {
-    if (dimension == NULL_TAG || text.str().empty()) return 0;
-    AppendedTextEntries entries;
-    if (int status = UF_DRF_ask_appended_text(dimension, entries.countAddress(), entries.entriesAddress())) return status;
-
-    // The entries written back: the ones read, that location's lines replaced by the one text.
-    char* line = const_cast<char*>(text.GetLocaleText());
-    std::vector<UF_DRF_appended_text_t> written;
-    bool replaced = false;
-    for (int i = 0; i < entries.size(); ++i) {
-        UF_DRF_appended_text_t entry = entries[i];
-        if (entry.location == location) {
-            entry.num_lines = 1;
-            entry.text = &line;
-            replaced = true;
-        }
-        written.push_back(entry);
-    }
-    if (!replaced) written.push_back({location, 1, &line});
-    return UF_DRF_set_appended_text(dimension, static_cast<int>(written.size()), written.data());
+    return zentrik::setAppendedTextAt(dimension, text.GetLocaleText(), location);
 }
 
 int DMT_diameterSignDlx::ok_cb() {
