@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <memory>
 
-#include "NXOpen/Selection.hxx"
 #include "common/CommaLists.hpp"
 #include "common/ConfigStore.hpp"
 #include "common/DialogFrame.hpp"
+#include "drafting/annotation/DimensionPrompt.hpp"
 #include "drafting/dialogs/DecimalPlaces.hpp"
 #include "drafting/dialogs/DimensionPreferences.hpp"
 #include "drafting/dialogs/SelectedDimensions.hpp"
@@ -230,13 +230,7 @@ void DMT_commonTolDlx::askDecimalPlace(const std::string& text, int& count) cons
     count = zentrik::fixedDecimalPlaces(numberText);
 }
 
-std::vector<TaggedObject*> DMT_commonTolDlx::select_dimension_objects() {
-    std::vector<TaggedObject*> objects;
-    theUI->SelectionManager()->SelectTaggedObjects("Select any Dimensions:", "Select objects", Selection::SelectionScopeWorkPart,
-                                                   Selection::SelectionActionClearAndEnableSpecific, false, false,
-                                                   {Selection::MaskTriple(UF_dimension_type, 0, 0)}, objects);
-    return objects;
-}
+std::vector<TaggedObject*> DMT_commonTolDlx::select_dimension_objects() { return zentrik::selectDimensionObjects(*theUI); }
 
 PropertyList* DMT_commonTolDlx::GetBlockProperties(const char* blockId) { return theDialog->GetBlockProperties(blockId); }
 
