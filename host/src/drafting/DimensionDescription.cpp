@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "drafting/DimensionKinds.hxx"
+#include "nxhost/Drafting.hxx"
 #include "drafting/DimensionRecord.hxx"
 #include "drafting/DraftingCodes.hxx"
 
@@ -51,6 +52,7 @@ void describeDimension(std::ostream& out, const Dimension& dimension) {
     if (!record.after.empty()) out << "      text after: " << quotedLines(record.after) << "\n";
     out << "      symbols: radius \"" << record.preferences.radiusSymbol << "\", diameter \"" << record.preferences.diameterSymbol
         << "\"; appended-text space factor " << number(record.appendedTextSpaceFactor) << "\n";
+    out << "      reads: " << dimensionReading(dimension) << "\n";
     const std::vector<ChangedEntry> changed = changedEntries(record.preferences);
     if (changed.empty()) return;
     out << "      preferences changed:";
