@@ -38,7 +38,7 @@ TEST_F(HostTest, RunnerPrintsACamSetupAndTakesTheApplication) {
     EXPECT_TRUE(contains(info.output, "    program order:\n"
                                       "      NC_PROGRAM\n"
                                       "        PROGRAM\n"
-                                      "          CAVITY_MILL (CavityMilling)\n"))
+                                      "          CAVITY_MILL (CavityMilling, tool number 1, adjust register 1)\n"))
         << info.output;
 
     EXPECT_EQ(runner("press zentrikToolKits NO_SUCH_BUTTON --application manufacturing").exitCode, 0);
@@ -71,7 +71,7 @@ TEST_F(HostTest, RunnerPlaysTheCamExampleScripts) {
                                       "          CAVITY100\n"
                                       "        A9\n"
                                       "        AA\n"
-                                      "          DRILLING (HoleDrilling)\n"
+                                      "          DRILLING (HoleDrilling, tool number 0, adjust register 0)\n"
                                       "        ROUGH001\n"
                                       "        ROUGH002\n"
                                       "        ROUGH003\n"
