@@ -21,6 +21,8 @@ struct ShownTreeNode {
     std::string icon;
     std::string selectedIcon;
     bool selected = false;
+    int state = 0;            // the node's check box (Node::State)
+    int foregroundColor = 0;  // 0: the tree's own colour
 };
 
 struct ShownBlock {
@@ -32,6 +34,7 @@ struct ShownBlock {
     std::map<std::string, std::vector<std::string>> properties;
     // Tree blocks: columns in order, nodes in display order (each node before its children).
     std::vector<ShownTreeColumn> columns;
+    int frozenColumn = -1;  // the last column kept in view when scrolling sideways; -1 none
     std::vector<ShownTreeNode> nodes;
 };
 

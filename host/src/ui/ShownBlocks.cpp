@@ -27,6 +27,8 @@ void addNodes(const NXOpen::BlockStyler::Tree& tree, NXOpen::BlockStyler::Node* 
         row.icon = node->DisplayIcon().str();
         row.selectedIcon = node->SelectedIcon().str();
         row.selected = node->IsSelected();
+        row.state = node->State();
+        row.foregroundColor = node->ForegroundColor();
         shown.nodes.push_back(std::move(row));
         addNodes(tree, node->FirstChildNode(), depth + 1, shown);
     }
@@ -51,14 +53,21 @@ void recordShownBlock(const std::string& dialog, const NXOpen::BlockStyler::UIBl
         for (int id : tree->ColumnIds())
             shown.columns.push_back({id, tree->GetColumnTitle(id).str(), tree->GetColumnWidth(id),
                                      static_cast<int>(tree->GetColumnResizePolicy(id))});
+        shown.frozenColumn = tree->ScrollFrozenColumn();
         addNodes(*tree, tree->RootNode(), 0, shown);
         std::vector<std::string> titles;
         for (const ShownTreeColumn& column : shown.columns) titles.push_back(column.title);
-        recordEvent({EventKind::BlockProperties, shown.id, "columns: " + joined(titles), 0});
+        recordEvent({EventKind::BlockProperties, shown.id,
+                     "columns: " + joined(titles) +
+                         (shown.frozenColumn < 0 ? "" : " (frozen up to column " + std::to_string(shown.frozenColumn) + ")"),
+                     0});
         for (const ShownTreeNode& node : shown.nodes)
             recordEvent({EventKind::BlockProperties, shown.id,
                          std::string(static_cast<std::size_t>(node.depth) * 2, ' ') + joined(node.cells) +
-                             (node.icon.empty() ? "" : " (icon " + node.icon + ")") + (node.selected ? " (selected)" : ""),
+                             (node.icon.empty() ? "" : " (icon " + node.icon + ")") +
+                             (node.state == 0 ? "" : " (state " + std::to_string(node.state) + ")") +
+                             (node.foregroundColor == 0 ? "" : " (colour " + std::to_string(node.foregroundColor) + ")") +
+                             (node.selected ? " (selected)" : ""),
                          0});
     }
     areaState<ShownBlocks>().blocks.push_back(std::move(shown));

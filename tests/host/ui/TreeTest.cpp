@@ -118,6 +118,46 @@ TEST(TreeTest, ColumnsHoldTitlesWidthsPoliciesAndNodeTexts) {
     EXPECT_EQ(node->SelectedIcon().str(), "flatness");
 }
 
+TEST(TreeTest, FrozenColumnNodeStateAndColourKeepWhatTheHostAccepts) {
+    auto tree = makeTree();
+    tree->InsertColumn(0, "序号", 40);
+    tree->InsertColumn(1, "加工方法", 80);
+    EXPECT_EQ(tree->ScrollFrozenColumn(), -1) << "a new tree freezes no column";
+    tree->SetScrollFrozenColumn(1);
+    EXPECT_EQ(tree->ScrollFrozenColumn(), 1);
+    EXPECT_THROW(tree->SetScrollFrozenColumn(2), NXOpen::NXException);
+    EXPECT_EQ(tree->ScrollFrozenColumn(), 1) << "a refused column changes nothing";
+
+    Node* node = tree->CreateNode("1");
+    EXPECT_EQ(node->State(), 0);
+    EXPECT_EQ(node->ForegroundColor(), 0);
+    const struct {
+        int value;
+        bool stateTaken;
+        bool colourTaken;
+    } cases[] = {{0, true, true}, {1, true, true}, {2, true, true}, {3, false, true}, {211, false, true},
+                 {216, false, true}, {217, false, false}, {-1, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        node->SetState(1);
+        node->SetForegroundColor(7);
+        if (c.stateTaken) {
+            node->SetState(c.value);
+            EXPECT_EQ(node->State(), c.value);
+        } else {
+            EXPECT_THROW(node->SetState(c.value), NXOpen::NXException);
+            EXPECT_EQ(node->State(), 1);
+        }
+        if (c.colourTaken) {
+            node->SetForegroundColor(c.value);
+            EXPECT_EQ(node->ForegroundColor(), c.value);
+        } else {
+            EXPECT_THROW(node->SetForegroundColor(c.value), NXOpen::NXException);
+            EXPECT_EQ(node->ForegroundColor(), 7);
+        }
+    }
+}
+
 TEST(TreeTest, MenusKeepTheirItemsAndRefuseDuplicateIds) {
     auto tree = makeTree();
     std::unique_ptr<TreeListMenu> menu(tree->CreateMenu());

@@ -42,6 +42,16 @@ public:
     // Whether the node is in its tree's selection.
     bool IsSelected() const { return selected_; }
 
+    // The node's check box. Host codes: 0 shows none; 1 a check box that is not ticked; 2 a
+    // ticked one. SetState throws NXException for any other code.
+    int State() const { return state_; }
+    void SetState(int state);
+
+    // The colour of the node's texts: 0 the tree's own, else an index of the host's palette (1 to
+    // 216). SetForegroundColor throws NXException for any other number.
+    int ForegroundColor() const { return foregroundColor_; }
+    void SetForegroundColor(int color);
+
 private:
     friend class Tree;
     Node(Tree* tree, std::string displayText) : tree_(tree), displayText_(std::move(displayText)) {}
@@ -56,6 +66,8 @@ private:
     // Inserted to stay first (-1) or last (1) among its siblings; 0 for the others.
     int pinned_ = 0;
     bool selected_ = false;
+    int state_ = 0;
+    int foregroundColor_ = 0;
     std::vector<Node*> children_;
 };
 
