@@ -32,9 +32,10 @@ void addNodes(const NXOpen::BlockStyler::Tree& tree, NXOpen::BlockStyler::Node* 
     }
 }
 
+// Every cell keeps its separator, empty ones too, so each cell stands under its column's title.
 std::string joined(const std::vector<std::string>& cells) {
     std::string text;
-    for (const std::string& cell : cells) text += (text.empty() ? "" : " | ") + cell;
+    for (std::size_t i = 0; i < cells.size(); ++i) text += (i == 0 ? "" : " | ") + cells[i];
     return text;
 }
 }  // namespace
@@ -54,12 +55,12 @@ void recordShownBlock(const std::string& dialog, const NXOpen::BlockStyler::UIBl
         addNodes(*tree, tree->RootNode(), 0, shown);
         std::vector<std::string> titles;
         for (const ShownTreeColumn& column : shown.columns) titles.push_back(column.title);
-        recordEvent({EventKind::BlockProperties, shown.id, "columns: " + joined(titles), 0});
+        recordEvent({EventKind::BlockProperties, shown.id, "columns: " + joined(titles), 0, titles});
         for (const ShownTreeNode& node : shown.nodes)
             recordEvent({EventKind::BlockProperties, shown.id,
                          std::string(static_cast<std::size_t>(node.depth) * 2, ' ') + joined(node.cells) +
                              (node.icon.empty() ? "" : " (icon " + node.icon + ")") + (node.selected ? " (selected)" : ""),
-                         0});
+                         node.depth, node.cells});
     }
     areaState<ShownBlocks>().blocks.push_back(std::move(shown));
 }
