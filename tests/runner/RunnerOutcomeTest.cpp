@@ -207,6 +207,26 @@ TEST_F(RunnerOutcome, InfoPrintsJsonWithTheNamesAScriptUses) {
     EXPECT_TRUE(byId.count("edge:0"));
 }
 
+// The PMI table through the runner: a node named #2 without quotes, and every row of the shown
+// table given in JSON as one cell per column.
+TEST_F(RunnerOutcome, TreeRowsComeAsCellListsAndNodesByNumberNeedNoQuotes) {
+    const std::string part = scratch.file("pmi_sample.prt");
+    nxhost::testing::writeFile(part, nxhost::testing::readFile(ZENTRIK_EXAMPLES_DIR "/pmi/pmi_sample.prt"));
+    const RunnerRun run = runner("press zentrikToolKits ZENTRIK_PMIINFOR_BTN --json --part " + part + " --script " +
+                                 script("tree tree_controlInfor click #2 # the second row\nshow tree_controlInfor\nclose\n"));
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    nlohmann::json parsed;
+    ASSERT_NO_THROW(parsed = nlohmann::json::parse(run.output)) << run.output;
+    std::vector<nlohmann::json> rows;
+    for (const nlohmann::json& event : parsed.at("events"))
+        if (event.at("title") == "tree_controlInfor" && event.contains("cells")) rows.push_back(event);
+    ASSERT_GT(rows.size(), 2u) << run.output;
+    const std::size_t columns = rows.front().at("cells").size();
+    EXPECT_GT(columns, 1u);
+    for (const nlohmann::json& row : rows) EXPECT_EQ(row.at("cells").size(), columns) << row.dump();
+    EXPECT_FALSE(contains(run.output, "script error")) << run.output;
+}
+
 TEST_F(RunnerOutcome, ShowWithoutABlockListsTheDialogsBlocks) {
     const std::string part = newPart();
     const RunnerRun run = runner("press zentrikToolKits ZENTRIK_TOOLKITS_CONFIG --part " + part + " --script " + script("show\ncancel\n"));
