@@ -38,12 +38,11 @@ std::vector<std::string> describedLines(NXOpen::Part* part) {
         while (!holders.empty() && holders.back().first >= indent) holders.pop_back();
         std::string path;
         for (const auto& holder : holders) path += holder.second + " > ";
-        // A holder is named short: an object by its name and tag, a heading without its colon.
+        // A holder is named short: an object by its name and tag, anything else by what comes before
+        // its first colon ("program order", "MOLDBASE" of a component's line).
         const std::size_t tag = trimmed.find("(tag ");
         const std::size_t tagEnd = tag == std::string::npos ? tag : trimmed.find(')', tag);
-        holders.emplace_back(indent, tagEnd != std::string::npos ? trimmed.substr(0, tagEnd + 1)
-                                     : trimmed.back() == ':'      ? trimmed.substr(0, trimmed.size() - 1)
-                                                                  : trimmed);
+        holders.emplace_back(indent, tagEnd != std::string::npos ? trimmed.substr(0, tagEnd + 1) : trimmed.substr(0, trimmed.find(':')));
         if (trimmed.rfind("face:", 0) == 0 || trimmed.rfind("edge:", 0) == 0) continue;
         // An object that carries its tag is known by it; other lines need the lines that hold them.
         lines.push_back(trimmed.find("(tag ") != std::string::npos ? trimmed : path + trimmed);
@@ -51,13 +50,16 @@ std::vector<std::string> describedLines(NXOpen::Part* part) {
     return lines;
 }
 
-// What makes two lines the same object: its tag, else the words before the first colon ("work
-// view"), else the whole line.
+// What makes two lines the same object: its tag, else its holders and the words before its first
+// colon ("work view", "dimension:4 (tag 7) > tolerance"), else the whole line.
 std::string keyOf(const std::string& line) {
     static const std::regex tag("\\(tag ([0-9]+)\\)");
+    const std::size_t holders = line.rfind(" > ");
+    const std::size_t own = holders == std::string::npos ? 0 : holders + 3;
     std::smatch found;
-    if (std::regex_search(line, found, tag)) return "tag " + found[1].str();
-    const std::size_t colon = line.find(':');
+    const std::string ownText = line.substr(own);
+    if (std::regex_search(ownText, found, tag)) return "tag " + found[1].str();
+    const std::size_t colon = line.find(':', own);
     return colon == std::string::npos ? line : line.substr(0, colon);
 }
 
@@ -102,11 +104,11 @@ std::vector<std::string> ChangeWatch::changes(std::size_t eventsBefore) const {
     std::vector<std::string> lines;
     NXOpen::Part* work = workPart();
     const std::string workPath = work ? work->FullPath().str() : std::string();
-    if (workPath != workPath_) lines.push_back("work part: " + (workPath.empty() ? std::string("none") : workPath));
-
-    // Objects, compared only within one work part.
-    const std::vector<std::string> after = describedLines(work);
-    const std::vector<std::string> before = workPath == workPath_ ? workLines_ : std::vector<std::string>();
+    // Objects are compared within one work part; another work part is named, and `info` shows it.
+    const bool sameWorkPart = workPath == workPath_;
+    if (!sameWorkPart) lines.push_back("work part is now " + (workPath.empty() ? std::string("none") : workPath));
+    const std::vector<std::string> after = sameWorkPart ? describedLines(work) : std::vector<std::string>();
+    const std::vector<std::string>& before = sameWorkPart ? workLines_ : after;
     const auto keyedBefore = byKey(before);
     const auto keyedAfter = byKey(after);
     for (const std::string& line : after) {

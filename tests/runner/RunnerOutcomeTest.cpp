@@ -167,6 +167,27 @@ TEST_F(RunnerOutcome, APressSaysWhatItChanged) {
         << preferences.output;
 }
 
+// A changed object is reported once as changed (not as deleted and created again), removed bodies
+// as deleted, each with what a user can check.
+TEST_F(RunnerOutcome, ChangedObjectsAreToldFromCreatedAndDeletedOnes) {
+    const std::string drawing = scratch.file("dimensions.prt");
+    nxhost::testing::writeFile(drawing, nxhost::testing::readFile(ZENTRIK_EXAMPLES_DIR "/drafting/dimensions.prt"));
+    const RunnerRun fit = runner("press Draftmate DMT_FIT_BTN --part " + drawing + " --script " ZENTRIK_EXAMPLES_DIR "/drafting/zone_f7.script");
+    EXPECT_EQ(fit.exitCode, 0) << fit.output;
+    EXPECT_TRUE(contains(fit.output, "  changed: dimensions > dimension:4 (tag ")) << fit.output;
+    EXPECT_TRUE(contains(fit.output, ") > tolerance: limit and fit f7, shown as symbol and tolerance\n")) << fit.output;
+    EXPECT_FALSE(contains(fit.output, "deleted: ")) << fit.output;
+
+    const std::string blocks = scratch.file("touching_blocks.prt");
+    nxhost::testing::writeFile(blocks, nxhost::testing::readFile(ZENTRIK_EXAMPLES_DIR "/modelling/touching_blocks.prt"));
+    const RunnerRun unite = runner("press zentrikToolKits ZENTRIK_SMARTUNITE_BTN --part " + blocks + " --script " ZENTRIK_EXAMPLES_DIR
+                                   "/modelling/smart_unite.script");
+    EXPECT_EQ(unite.exitCode, 0) << unite.output;
+    for (const char* piece : {"  changed: body:0 (tag ", "\"P\": solid, colour 87, layer 1, box (0, 0, 0) - (80, 40, 20)",
+                              "  deleted: body:1 (tag ", "\"Q\": solid", "  deleted: body:2 (tag ", "\"R\": solid", ": UNITE, outputs "})
+        EXPECT_TRUE(contains(unite.output, piece)) << piece << "\n" << unite.output;
+}
+
 // Without --install or the variable, a press works on the user's own copy of the shipped folder;
 // --install wins over the variable.
 TEST_F(RunnerOutcome, TheInstallFolderIsTheOptionThenTheVariableThenTheUsersCopy) {
