@@ -41,8 +41,12 @@ TEST_F(HostTest, RunnerPrintsACamSetupAndTakesTheApplication) {
                                       "          CAVITY_MILL (CavityMilling, tool number 1, adjust register 1)\n"))
         << info.output;
 
-    EXPECT_EQ(runner("press zentrikToolKits NO_SUCH_BUTTON --application manufacturing").exitCode, 0);
-    EXPECT_EQ(runner("press zentrikToolKits NO_SUCH_BUTTON --application 16").exitCode, 0);
+    // The application is taken (the press runs) and the button, which no menu offers, is reported.
+    for (const char* application : {"manufacturing", "16"}) {
+        RunnerRun taken = runner(std::string("press zentrikToolKits NO_SUCH_BUTTON --application ") + application);
+        EXPECT_EQ(taken.exitCode, 4) << taken.output;
+        EXPECT_TRUE(contains(taken.output, "no command of zentrikToolKits answered NO_SUCH_BUTTON")) << taken.output;
+    }
     RunnerRun unknown = runner("press zentrikToolKits NO_SUCH_BUTTON --application drafting");
     EXPECT_EQ(unknown.exitCode, 64);
     EXPECT_TRUE(contains(unknown.output, "--application takes modeling, manufacturing or an application code")) << unknown.output;

@@ -40,9 +40,9 @@ std::string toleranceText(const Dimension& dimension) {
 }
 }  // namespace
 
-void describeDimension(std::ostream& out, const Dimension& dimension) {
+void describeDimension(std::ostream& out, const Dimension& dimension, std::size_t index) {
     const DimensionRecord& record = dimension.Record();
-    out << "    dimension " << dimension.Tag();
+    out << "    dimension:" << index << " (tag " << dimension.Tag() << ")";
     if (!dimension.Name().empty()) out << " \"" << dimension.Name().str() << "\"";
     out << ": " << dimensionKindBySubtype(record.subtype)->name << " " << number(record.size) << " at (" << number(record.origin[0])
         << ", " << number(record.origin[1]) << ", " << number(record.origin[2]) << "), colour " << dimension.Color()

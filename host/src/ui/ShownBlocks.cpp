@@ -34,9 +34,10 @@ void addNodes(const NXOpen::BlockStyler::Tree& tree, NXOpen::BlockStyler::Node* 
     }
 }
 
+// Every cell keeps its separator, empty ones too, so each cell stands under its column's title.
 std::string joined(const std::vector<std::string>& cells) {
     std::string text;
-    for (const std::string& cell : cells) text += (text.empty() ? "" : " | ") + cell;
+    for (std::size_t i = 0; i < cells.size(); ++i) text += (i == 0 ? "" : " | ") + cells[i];
     return text;
 }
 }  // namespace
@@ -60,7 +61,7 @@ void recordShownBlock(const std::string& dialog, const NXOpen::BlockStyler::UIBl
         recordEvent({EventKind::BlockProperties, shown.id,
                      "columns: " + joined(titles) +
                          (shown.frozenColumn < 0 ? "" : " (frozen up to column " + std::to_string(shown.frozenColumn) + ")"),
-                     0});
+                     0, titles});
         for (const ShownTreeNode& node : shown.nodes)
             recordEvent({EventKind::BlockProperties, shown.id,
                          std::string(static_cast<std::size_t>(node.depth) * 2, ' ') + joined(node.cells) +
@@ -68,7 +69,7 @@ void recordShownBlock(const std::string& dialog, const NXOpen::BlockStyler::UIBl
                              (node.state == 0 ? "" : " (state " + std::to_string(node.state) + ")") +
                              (node.foregroundColor == 0 ? "" : " (colour " + std::to_string(node.foregroundColor) + ")") +
                              (node.selected ? " (selected)" : ""),
-                         0});
+                         node.depth, node.cells});
     }
     areaState<ShownBlocks>().blocks.push_back(std::move(shown));
 }

@@ -39,15 +39,16 @@ void record(const NXString& title, const std::string& text, Selection::Response 
     nxhost::recordEvent({nxhost::EventKind::SelectionPrompt, title.str(), text, static_cast<int>(response)});
 }
 
-void scriptError(const NXString& title, const std::string& why) {
-    nxhost::recordEvent({nxhost::EventKind::ScriptError, title.str(), why, 0});
+void scriptError(const NXString& title, const std::string& why, int line = 0) {
+    nxhost::user().fail(title.str(), why, line);
 }
 
 // The user's answer to a prompt: a select or cancel action, or none.
 std::optional<nxhost::UserAction> answer(const NXString& title, const NXString& message) {
     nxhost::ScriptedUser& user = nxhost::user();
     if (user.empty() || (user.front().verb != "select" && user.front().verb != "cancel")) {
-        scriptError(title, "the selection prompt \"" + message.str() + "\" waited for \"select\" or \"cancel\"; it was cancelled");
+        scriptError(title, "the selection prompt \"" + message.str() + "\" waited for \"select\" or \"cancel\"; it was cancelled",
+                    user.empty() ? 0 : user.front().line);
         return std::nullopt;
     }
     return user.pop();
@@ -59,7 +60,7 @@ std::optional<std::vector<nxhost::ObjectPick>> picksOf(const NXString& title, co
     try {
         for (const std::string& word : action.args) picks.push_back(nxhost::resolveObject(word));
     } catch (const std::exception& e) {
-        scriptError(title, std::string("select: ") + e.what());
+        scriptError(title, std::string("select: ") + e.what(), action.line);
         return std::nullopt;
     }
     return picks;
@@ -161,7 +162,7 @@ Selection::Response Selection::SelectTaggedObject(const NXString& message, const
     std::optional<std::vector<nxhost::ObjectPick>> picks;
     if (answered && answered->verb == "select") {
         if (answered->args.size() != 1)
-            scriptError(title, "the selection prompt \"" + message.str() + "\" takes one object; it was cancelled");
+            scriptError(title, "the selection prompt \"" + message.str() + "\" takes one object; it was cancelled", answered->line);
         else
             picks = picksOf(title, *answered);
     }
