@@ -31,10 +31,11 @@ const char* usage() {
            "      FILE.prt as work and display part, play the user script and print what the user saw;\n"
            "      --save writes the open parts back afterwards; --application puts the user in that\n"
            "      application first (modeling when not given)\n"
-           "  nxhost new FILE.prt [--inch]\n"
-           "      create an empty metric (or inch) part file\n"
-           "  nxhost info FILE.prt\n"
-           "      print a part's contents\n"
+           "  nxhost new FILE.prt [--inch] [--force]\n"
+           "      create an empty metric (or inch) part file; an existing file is replaced only with --force\n"
+           "  nxhost info FILE.prt [--check]\n"
+           "      print a part's contents; --check also checks every body by the kernel's analysis and\n"
+           "      exits non-zero naming each invalid one\n"
            "The install folder is $zentrikToolKits_Dir, else --install, else the shipped install/ folder.\n";
 }
 
@@ -55,6 +56,8 @@ Options parseOptions(const std::vector<std::string>& arguments) {
         else if (word == "--json") options.json = true;
         else if (word == "--inch") options.units = 2;
         else if (word == "--metric") options.units = 1;
+        else if (word == "--force") options.force = true;
+        else if (word == "--check") options.check = true;
         else if (word == "-h" || word == "--help") options.command = "help";
         else if (word.size() > 1 && word[0] == '-') throw std::invalid_argument("unknown option " + word);
         else positional.push_back(word);

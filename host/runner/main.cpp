@@ -1,6 +1,7 @@
 // nxhost: presses a plug-in's button the way the CAD host does and prints what the user saw.
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <stdexcept>
 
 #include "NXOpen/NXException.hxx"
@@ -58,9 +59,31 @@ int press(const Options& options) {
 }
 
 int info(const Options& options) {
-    auto* part = dynamic_cast<NXOpen::Part*>(NXOpen::Session::GetSession()->Parts()->Open(options.partPath));
+    NXOpen::PartLoadStatus* loadStatus = nullptr;
+    auto* part = dynamic_cast<NXOpen::Part*>(NXOpen::Session::GetSession()->Parts()->Open(options.partPath, &loadStatus));
+    const std::unique_ptr<NXOpen::PartLoadStatus> status(loadStatus);
     std::cout << nxhost::describePart(*part);
-    return 0;
+    int result = 0;
+    // A part the file names that could not be loaded (a component) is a fault of the file.
+    for (int i = 0; status && i < status->NumberUnloadedParts(); ++i) {
+        std::cerr << "nxhost: not loaded: " << status->FailureReason(i) << "\n";
+        result = 1;
+    }
+    if (options.check) {
+        std::size_t invalid = 0;
+        for (NXOpen::BasePart* loaded : NXOpen::Session::GetSession()->Parts()->ToArray())
+            for (const std::string& finding : nxhost::checkPart(*loaded)) {
+                std::cout << "check: " << loaded->FullPath().str() << ": " << finding << "\n";
+                ++invalid;
+            }
+        if (invalid > 0) {
+            std::cerr << "nxhost: " << options.partPath << ": the check found " << invalid << " fault(s)\n";
+            result = 1;
+        } else {
+            std::cout << "check: every body is valid\n";
+        }
+    }
+    return result;
 }
 
 }  // namespace
@@ -79,7 +102,7 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (options.command == "new") {
-            nxhost::createEmptyPartFile(options.partPath, options.units);
+            nxhost::createEmptyPartFile(options.partPath, options.units, options.force);
             std::cout << "created " << options.partPath << "\n";
             return 0;
         }
