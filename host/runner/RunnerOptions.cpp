@@ -33,11 +33,12 @@ const char* usage() {
            "      --application puts the user in that application first (modeling when not given)\n"
            "  nxhost buttons [LIBRARY]\n"
            "      list the buttons of a plug-in's menu (of every plug-in when none is named)\n"
-           "  nxhost new FILE.prt [--inch]\n"
-           "      create an empty metric (or inch) part file\n"
-           "  nxhost info FILE.prt [--json]\n"
+           "  nxhost new FILE.prt [--inch] [--force]\n"
+           "      create an empty metric (or inch) part file; an existing file is replaced only with --force\n"
+           "  nxhost info FILE.prt [--json] [--check]\n"
            "      print a part's contents; objects are named kind:N as a script names them, faces and\n"
-           "      edges with a point a script can pick them at (face@x,y,z)\n"
+           "      edges with a point a script can pick them at (face@x,y,z); --check also checks every body\n"
+           "      by the kernel's analysis and exits non-zero naming each invalid one\n"
            "The install folder is the one --install names, else $zentrikToolKits_Dir, else a copy of the\n"
            "shipped install/ folder made on first use in $XDG_DATA_HOME/nxhost/install (default\n"
            "~/.local/share/nxhost/install), so the checkout stays clean.\n"
@@ -63,6 +64,8 @@ Options parseOptions(const std::vector<std::string>& arguments) {
         else if (word == "--json") options.json = true;
         else if (word == "--inch") options.units = 2;
         else if (word == "--metric") options.units = 1;
+        else if (word == "--force") options.force = true;
+        else if (word == "--check") options.check = true;
         else if (word == "-h" || word == "--help") options.command = "help";
         else if (word.size() > 1 && word[0] == '-') throw std::invalid_argument("unknown option " + word);
         else positional.push_back(word);

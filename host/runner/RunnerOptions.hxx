@@ -17,6 +17,8 @@ struct Options {
     bool save = false;
     bool json = false;
     int units = 1;  // for new: 1 metric, 2 inch
+    bool force = false;  // for new: replace an existing file
+    bool check = false;  // for info: check every body by the kernel's analysis
     std::optional<int> applicationModule;  // for press: the application the user is in (UF_APP_* codes)
 };
 

@@ -1,6 +1,7 @@
 // nxhost: presses a plug-in's button the way the CAD host does and prints what the user saw.
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <stdexcept>
 
 #include "ChangeWatch.hxx"
@@ -129,13 +130,37 @@ int buttons(const Options& options) {
 }
 
 int info(const Options& options) {
-    auto* part = dynamic_cast<NXOpen::Part*>(NXOpen::Session::GetSession()->Parts()->Open(options.partPath));
+    NXOpen::PartLoadStatus* loadStatus = nullptr;
+    auto* part = dynamic_cast<NXOpen::Part*>(NXOpen::Session::GetSession()->Parts()->Open(options.partPath, &loadStatus));
+    const std::unique_ptr<NXOpen::PartLoadStatus> status(loadStatus);
     const std::string description = nxhost::describePart(*part);
     if (options.json)
         std::cout << nxhost::runner::partInfoJson(description) << "\n";
     else
         std::cout << description;
-    return kDone;
+    // The check's findings go with the description, except beside JSON, which stays one document.
+    std::ostream& findings = options.json ? std::cerr : std::cout;
+    int result = kDone;
+    // A part the file names that could not be loaded (a component) is a fault of the file.
+    for (int i = 0; status && i < status->NumberUnloadedParts(); ++i) {
+        std::cerr << "nxhost: not loaded: " << status->FailureReason(i) << "\n";
+        result = kError;
+    }
+    if (options.check) {
+        std::size_t invalid = 0;
+        for (NXOpen::BasePart* loaded : NXOpen::Session::GetSession()->Parts()->ToArray())
+            for (const std::string& finding : nxhost::checkPart(*loaded)) {
+                findings << "check: " << loaded->FullPath().str() << ": " << finding << "\n";
+                ++invalid;
+            }
+        if (invalid > 0) {
+            std::cerr << "nxhost: " << options.partPath << ": the check found " << invalid << " fault(s)\n";
+            result = kError;
+        } else {
+            findings << "check: every body is valid\n";
+        }
+    }
+    return result;
 }
 
 }  // namespace
@@ -154,7 +179,7 @@ int main(int argc, char** argv) {
             return kDone;
         }
         if (options.command == "new") {
-            nxhost::createEmptyPartFile(options.partPath, options.units);
+            nxhost::createEmptyPartFile(options.partPath, options.units, options.force);
             std::cout << "created " << options.partPath << "\n";
             return kDone;
         }

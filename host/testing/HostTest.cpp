@@ -26,6 +26,8 @@ void HostTest::SetUp() {
 }
 
 void HostTest::TearDown() {
+    // Commands make bodies; whatever a press left behind must be geometry the next operation can use.
+    if (!eventsOf(EventKind::LibraryLoaded).empty()) expectSoundParts();
     EXPECT_EQ(ufInitializeDepth(), 0) << "UF_initialize left open\n" << transcript();
     EXPECT_EQ(aliveDialogCount(), 0) << "a dialog was not deleted\n" << transcript();
     EXPECT_EQ(openBuilderCount(), 0) << "a builder was not destroyed\n" << transcript();
@@ -45,6 +47,14 @@ void HostTest::TearDown() {
     EXPECT_TRUE(excel::instances().empty()) << excel::instances().size() << " Excel instance(s) still running";
     ::unsetenv("NXHOST_EXCEL_VIEW_DIR");
     excelView_.reset();
+}
+
+void HostTest::expectSoundParts() {
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string name = test ? std::string(test->test_suite_name()) + "." + test->name() : std::string("no test");
+    for (const NXOpen::BasePart* part : NXOpen::Session::GetSession()->Parts()->ToArray())
+        for (const std::string& finding : checkPart(*part))
+            ADD_FAILURE() << name << ": part " << part->FullPath().str() << ": " << finding;
 }
 
 std::vector<std::string> HostTest::messages() { return textsOf(EventKind::Message); }
@@ -79,7 +89,8 @@ void PluginTest::press(const std::string& button) {
 
 void PluginTest::openNewPart(int units) {
     const std::string path = scratch_.file("model" + std::to_string(units) + ".prt");
-    createEmptyPartFile(path, units);
+    // Each call starts the test over with a new, empty part.
+    createEmptyPartFile(path, units, true);
     auto* parts = NXOpen::Session::GetSession()->Parts();
     parts->SetDisplay(dynamic_cast<NXOpen::Part*>(parts->Open(path)));
 }

@@ -1,6 +1,7 @@
 // Test fixtures: a fresh host session and install folder per test, and the checks that must hold
 // after every test (UF depth back to 0, no dialog alive, no builder or curve evaluator open, every
-// host-allocated block freed, no scripted action refused or left over).
+// host-allocated block freed, no scripted action refused or left over; after a button was pressed,
+// every body of every loaded part valid geometry and every feature's outputs there).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -37,6 +38,11 @@ protected:
     static std::vector<std::string> scriptErrors();
     // A readable dump of the whole session log, for failure messages.
     static std::string transcript();
+
+    // Fails the running test once for each fault that nxhost::checkPart finds in a loaded part,
+    // naming the test, the part, the body and the finding. The fixture calls it after every test
+    // that pressed a button.
+    static void expectSoundParts();
 
     // A test that means to provoke script errors or host errors says so.
     void allowScriptErrors() { allowScriptErrors_ = true; }

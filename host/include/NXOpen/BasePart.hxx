@@ -6,6 +6,7 @@
 
 namespace nxhost {
 class PartContents;
+class PartFileLock;
 }
 
 namespace NXOpen {
@@ -38,6 +39,10 @@ public:
     nxhost::PartContents& Contents() { return *contents_; }
     const nxhost::PartContents& Contents() const { return *contents_; }
     void MarkModified() { modified_ = true; }
+    // The lock on the part's file, held while the part is loaded (read-only when another session
+    // held the file when it was loaded).
+    nxhost::PartFileLock& FileLock() { return *fileLock_; }
+    const nxhost::PartFileLock& FileLock() const { return *fileLock_; }
 
 protected:
     BasePart(std::string fullPath, Units units);
@@ -48,6 +53,7 @@ private:
     Units units_;
     bool modified_ = false;
     std::unique_ptr<nxhost::PartContents> contents_;
+    std::unique_ptr<nxhost::PartFileLock> fileLock_;
 };
 
 }  // namespace NXOpen

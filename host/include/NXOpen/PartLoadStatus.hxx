@@ -13,6 +13,7 @@ public:
     struct Unloaded {
         std::string fileName;  // full path
         int status;            // UF_PART_err_* code
+        std::string reason;    // host side: the message of the failed load, naming the file and the cause
     };
 
     // Host side: made by the calls that load parts.
@@ -26,6 +27,8 @@ public:
     int GetStatus(int index) const;
     // The host's failure text of the status.
     NXString GetStatusDescription(int index) const;
+    // Host side, for the runner: the message of that failed load, naming the file and the cause.
+    const std::string& FailureReason(int index) const { return at(index).reason; }
 
 private:
     const Unloaded& at(int index) const;

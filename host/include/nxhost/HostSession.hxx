@@ -2,8 +2,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace NXOpen {
+class BasePart;
 class Part;
 }
 
@@ -17,10 +19,17 @@ void resetSession();
 void setApplicationModule(int module);
 int applicationModule();
 
-// Creates a part file with no objects (units: 1 metric, 2 inch) and closes it again.
-void createEmptyPartFile(const std::string& path, int units);
+// Creates a part file with no objects (units: 1 metric, 2 inch) and closes it again. Throws
+// NXOpen::NXException naming the file when something is at that path already, unless replace is
+// true: a new part must not silently take the place of an existing one.
+void createEmptyPartFile(const std::string& path, int units, bool replace = false);
 
 // A part's contents as `nxhost info` prints them.
 std::string describePart(const NXOpen::Part& part);
+
+// What is not sound in the part, one line each naming the object: bodies that the kernel's own
+// analysis finds invalid (a face whose wire is open, a solid of negative volume or with an open
+// shell) and features whose outputs no longer exist. Empty for a sound part.
+std::vector<std::string> checkPart(const NXOpen::BasePart& part);
 
 }  // namespace nxhost

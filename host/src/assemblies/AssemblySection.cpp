@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 
 #include "NXOpen/BasePart.hxx"
 #include "NXOpen/Session.hxx"
 #include "assemblies/ComponentFileMap.hxx"
 #include "core/Tags.hxx"
+#include "parts/JsonIntegers.hxx"
 #include "parts/PartFile.hxx"
 #include "parts/PartLoading.hxx"
 
@@ -126,11 +128,11 @@ void AssemblySection::load(const nlohmann::json& data) {
         definition.namedAbsolute = fs::path(file).is_absolute();
         definition.path = normalPartPath(definition.namedAbsolute ? file : (fs::path(folder) / file).string());
         definition.referenceSet = text(entry, "referenceSet", where);
-        if (!entry.contains("layer") || !entry["layer"].is_number_integer()) throw std::runtime_error(where + " has no layer");
-        const long long layer = entry["layer"].get<long long>();
-        if (layer < NXOpen::Assemblies::ComponentAssembly::kOriginalLayer || layer > NXOpen::Assemblies::ComponentAssembly::kLastLayer)
-            throw std::runtime_error(where + " lies on the layer " + std::to_string(layer) + ", not -1 to 256");
-        definition.layer = static_cast<int>(layer);
+        if (!entry.contains("layer")) throw std::runtime_error(where + " has no layer");
+        const std::optional<long long> layer = integerIn(entry["layer"], NXOpen::Assemblies::ComponentAssembly::kOriginalLayer,
+                                                         NXOpen::Assemblies::ComponentAssembly::kLastLayer);
+        if (!layer) throw std::runtime_error(where + "'s layer is not a whole number from -1 to 256");
+        definition.layer = static_cast<int>(*layer);
         const std::vector<double> origin = numbers(entry.value("origin", nlohmann::json()), 3, where + " origin");
         definition.origin = {origin[0], origin[1], origin[2]};
         const std::vector<double> m = numbers(entry.value("orientation", nlohmann::json()), 9, where + " orientation");

@@ -71,7 +71,7 @@ int CloneOperation::addAssembly(const std::string& path, UF_PART_load_status_t& 
     try {
         top = &load.open(path);
     } catch (const NXOpen::NXException& e) {
-        load.fail(normalPartPath(path), e.ErrorCode());
+        load.fail(normalPartPath(path), e.ErrorCode(), e.what());
         result = e.ErrorCode();
     }
     if (top) {

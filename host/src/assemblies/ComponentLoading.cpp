@@ -21,7 +21,7 @@ void loadComponents(NXOpen::BasePart& part, PartLoad& load) {
             NXOpen::BasePart& child = load.open(loaded ? loaded->FullPath().str() : definition.path);
             definition.prototype = child.Tag();
         } catch (const NXOpen::NXException& e) {
-            load.fail(definition.path, e.ErrorCode());
+            load.fail(definition.path, e.ErrorCode(), e.what());
         }
     }
 }

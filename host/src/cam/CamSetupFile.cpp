@@ -1,9 +1,10 @@
 #include "cam/CamSetupFile.hxx"
 
-#include <limits>
+#include <optional>
 #include <stdexcept>
 
 #include "cam/CamNames.hxx"
+#include "parts/JsonIntegers.hxx"
 
 namespace nxhost {
 
@@ -41,10 +42,9 @@ int numberField(const json& object, const char* key, const std::string& where) {
     auto it = object.find(key);
     if (it == object.end()) return 0;
     if (!it->is_number_integer()) fault(where, std::string("\"") + key + "\" is not a whole number");
-    const auto value = it->get<long long>();
-    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
-        fault(where, std::string("\"") + key + "\" is out of range");
-    return static_cast<int>(value);
+    const std::optional<int> value = intValue(*it);
+    if (!value) fault(where, std::string("\"") + key + "\" is out of range");
+    return *value;
 }
 
 const json& membersField(const json& object, const std::string& where) {

@@ -1,10 +1,14 @@
 #include "nxhost/HostSession.hxx"
 
+#include <sys/stat.h>
+
 #include <sstream>
 
+#include "NXOpen/NXException.hxx"
 #include "NXOpen/Session.hxx"
 #include "core/HostState.hxx"
 #include "parts/PartContents.hxx"
+#include "uf/uf_part.h"
 
 namespace nxhost {
 
@@ -13,7 +17,11 @@ void resetSession() { replaceState(); }
 void setApplicationModule(int module) { state().applicationModule = module; }
 int applicationModule() { return state().applicationModule; }
 
-void createEmptyPartFile(const std::string& path, int units) {
+void createEmptyPartFile(const std::string& path, int units, bool replace) {
+    struct stat existing {};
+    // lstat: a link, even one to nothing, is something the user made there.
+    if (!replace && ::lstat(path.c_str(), &existing) == 0)
+        throw NXOpen::NXException(UF_PART_err_bad_file, "Cannot create part " + path + ": a file of that name exists already");
     NXOpen::PartCollection* parts = NXOpen::Session::GetSession()->Parts();
     NXOpen::Part* previousDisplay = parts->Display();
     NXOpen::Part* previousWork = parts->Work();
@@ -37,5 +45,7 @@ std::string describePart(const NXOpen::Part& part) {
     part.Contents().describe(out);
     return out.str();
 }
+
+std::vector<std::string> checkPart(const NXOpen::BasePart& part) { return part.Contents().check(); }
 
 }  // namespace nxhost

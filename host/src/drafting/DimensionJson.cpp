@@ -1,9 +1,11 @@
 #include "drafting/DimensionJson.hxx"
 
+#include <optional>
 #include <set>
 #include <stdexcept>
 
 #include "drafting/DimensionKinds.hxx"
+#include "parts/JsonIntegers.hxx"
 
 namespace nxhost {
 
@@ -25,10 +27,9 @@ double number(const json& value, const std::string& name) {
 }
 
 int integer(const json& value, const std::string& name) {
-    if (!value.is_number_integer()) wrongType(name, "a whole number");
-    const auto wide = value.get<long long>();
-    if (wide < INT32_MIN || wide > INT32_MAX) wrongType(name, "a whole number in range");
-    return static_cast<int>(wide);
+    const std::optional<int> whole = intValue(value);
+    if (!whole) wrongType(name, "a whole number in range");
+    return *whole;
 }
 
 std::string text(const json& value, const std::string& name) {

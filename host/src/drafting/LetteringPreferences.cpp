@@ -1,9 +1,11 @@
 #include "drafting/LetteringPreferences.hxx"
 
 #include <limits>
+#include <optional>
 #include <stdexcept>
 
 #include "fonts/FontTable.hxx"
+#include "parts/JsonIntegers.hxx"
 
 namespace nxhost {
 
@@ -43,10 +45,9 @@ LetteringPreferences letteringFromJson(const nlohmann::json& data) {
             if (key == field.name) found = &field;
         if (found == nullptr) throw std::runtime_error("lettering: unknown field \"" + key + "\"");
         if (!value.is_number_integer()) throw std::runtime_error("lettering: \"" + key + "\" is not a whole number");
-        const long long index = value.get<long long>();
-        if (index < 1 || index > std::numeric_limits<int>::max())
-            throw std::runtime_error("lettering: \"" + key + "\" is not a font index");
-        lettering.*found->font = static_cast<int>(index);
+        const std::optional<long long> index = integerIn(value, 1, std::numeric_limits<int>::max());
+        if (!index) throw std::runtime_error("lettering: \"" + key + "\" is not a font index");
+        lettering.*found->font = static_cast<int>(*index);
     }
     return lettering;
 }

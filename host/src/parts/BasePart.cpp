@@ -1,14 +1,20 @@
 #include "NXOpen/BasePart.hxx"
 
+#include "NXOpen/NXException.hxx"
 #include "nxhost/Faults.hxx"
 #include "nxhost/HostEvents.hxx"
 #include "parts/PartContents.hxx"
 #include "parts/PartFile.hxx"
+#include "parts/PartFileLock.hxx"
+#include "uf/uf_part.h"
 
 namespace NXOpen {
 
 BasePart::BasePart(std::string fullPath, Units units)
-    : fullPath_(std::move(fullPath)), units_(units), contents_(std::make_unique<nxhost::PartContents>(*this)) {}
+    : fullPath_(std::move(fullPath)),
+      units_(units),
+      contents_(std::make_unique<nxhost::PartContents>(*this)),
+      fileLock_(std::make_unique<nxhost::PartFileLock>()) {}
 
 BasePart::~BasePart() = default;
 
@@ -21,14 +27,19 @@ NXString BasePart::Leaf() const {
 
 void BasePart::Save() {
     nxhost::faultPoint("BasePart::Save");
-    nxhost::writePartFile(*this, fullPath_);
+    // Another session held the file when this one loaded it and may have saved it since: writing
+    // this session's copy over it would lose that work.
+    if (fileLock_->isReadOnly())
+        throw NXException(UF_PART_err_bad_file, "Cannot save part " + fullPath_ +
+                                                    ": it was opened read-only, because another session has it open");
+    *fileLock_ = nxhost::writePartFile(*this, fullPath_);
     modified_ = false;
     nxhost::recordEvent({nxhost::EventKind::PartSaved, "", fullPath_, 0});
 }
 
 void BasePart::SaveAs(const NXString& newFullPath) {
     nxhost::faultPoint("BasePart::SaveAs");
-    nxhost::writePartFile(*this, newFullPath.str());
+    *fileLock_ = nxhost::writePartFile(*this, newFullPath.str());
     fullPath_ = newFullPath.str();
     modified_ = false;
     nxhost::recordEvent({nxhost::EventKind::PartSaved, "", fullPath_, 0});

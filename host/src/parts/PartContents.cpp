@@ -43,6 +43,12 @@ void PartContents::describe(std::ostream& out) const {
         if (!content->empty()) content->describe(out);
 }
 
+std::vector<std::string> PartContents::check() const {
+    std::vector<std::string> findings;
+    for (const auto& [name, content] : sections_) content->check(findings);
+    return findings;
+}
+
 std::vector<const NXOpen::TaggedObject*> PartContents::objects() const {
     std::vector<const NXOpen::TaggedObject*> objects;
     for (const auto& [name, content] : sections_) content->listObjects(objects);

@@ -30,6 +30,9 @@ public:
     // Appends the section's objects that a cycle through the part's objects visits, in a fixed
     // order; the parts of an object (faces and edges of a body) are not listed.
     virtual void listObjects(std::vector<const NXOpen::TaggedObject*>& objects) const { (void)objects; }
+    // Appends a line for each object of the section that is not sound (a body the kernel's own
+    // analysis finds invalid, a reference to an object that no longer exists), naming the object.
+    virtual void check(std::vector<std::string>& findings) const { (void)findings; }
 };
 
 using SectionFactory = std::function<std::unique_ptr<PartSection>(NXOpen::BasePart&)>;
@@ -48,6 +51,8 @@ public:
     nlohmann::json save() const;
     void load(const nlohmann::json& sections);
     void describe(std::ostream& out) const;
+    // What the sections find unsound, section by section; empty for a sound part.
+    std::vector<std::string> check() const;
     // The objects of every section the part has, section by section.
     std::vector<const NXOpen::TaggedObject*> objects() const;
 

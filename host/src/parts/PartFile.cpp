@@ -1,14 +1,16 @@
 #include "parts/PartFile.hxx"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <fstream>
-#include <sstream>
+#include <algorithm>
+#include <climits>
+#include <optional>
 
 #include "NXOpen/NXException.hxx"
+#include "nxhost/Faults.hxx"
+#include "nxhost/HostEvents.hxx"
+#include "parts/JsonIntegers.hxx"
 #include "parts/PartContents.hxx"
+#include "parts/PartFileBytes.hxx"
+#include "parts/PartFileLock.hxx"
 #include "uf/uf_part.h"
 
 namespace nxhost {
@@ -16,18 +18,33 @@ namespace nxhost {
 namespace {
 constexpr const char* kFormat = "nxhost-part";
 constexpr int kPartFileError = UF_PART_err_bad_file;
+// A reason quotes what it found in the file; a damaged file must not flood the message with it.
+constexpr std::size_t kLongestReason = 300;
 
 const char* unitsName(NXOpen::BasePart::Units units) {
     return units == NXOpen::BasePart::UnitsInches ? "inches" : "millimeters";
 }
 
-[[noreturn]] void refuse(const std::string& path, const std::string& why, int code = kPartFileError) {
-    throw NXOpen::NXException(code, "Cannot open part " + path + ": " + why);
+// The text cut at a whole UTF-8 character near the limit, marked as cut.
+std::string shortened(const std::string& text, std::size_t limit) {
+    if (text.size() <= limit) return text;
+    std::size_t end = limit;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return text.substr(0, end) + "...";
 }
 
-bool exists(const std::string& path) {
-    struct stat info {};
-    return ::stat(path.c_str(), &info) == 0;
+[[noreturn]] void refuse(const std::string& path, const std::string& why, int code = kPartFileError) {
+    throw NXOpen::NXException(code, "Cannot open part " + path + ": " + shortened(why, kLongestReason));
+}
+
+// Where a syntax error lies, counted in lines and columns. The JSON library's own message quotes
+// the token it read last, which in a damaged body text is kilobytes long.
+std::string syntaxErrorPlace(const std::string& text, std::size_t byte) {
+    const std::size_t end = std::min(byte == 0 ? 0 : byte - 1, text.size());
+    const std::size_t lines = static_cast<std::size_t>(std::count(text.begin(), text.begin() + static_cast<long>(end), '\n'));
+    const std::size_t lineStart = text.rfind('\n', end == 0 ? 0 : end - 1);
+    const std::size_t column = lineStart == std::string::npos || end == 0 ? end + 1 : end - lineStart;
+    return "JSON syntax error at line " + std::to_string(lines + 1) + ", column " + std::to_string(column);
 }
 
 // The file a writePartFile call is writing, for sections that store paths relative to it.
@@ -51,25 +68,24 @@ private:
 const std::string& savingPartFilePath() { return savingPath(); }
 
 std::unique_ptr<NXOpen::Part> readPartFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!exists(path)) refuse(path, "file not found", UF_PART_err_file_not_found);
-    if (!in) refuse(path, "the file is not readable");
-    std::ostringstream text;
-    text << in.rdbuf();
+    PartFileBytes bytes = readPartFileBytes(path);
     nlohmann::json doc;
     try {
-        doc = nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::exception& e) {
-        refuse(path, std::string("not a part file (") + e.what() + ")");
+        doc = nlohmann::json::parse(bytes.text);
+    } catch (const nlohmann::json::parse_error& e) {
+        refuse(path, "not a part file (" + syntaxErrorPlace(bytes.text, e.byte) + ")");
     }
-    if (!doc.is_object() || doc.value("format", "") != kFormat) refuse(path, "not a part file");
-    if (!doc.contains("version") || !doc["version"].is_number_integer() || doc["version"].get<int>() > kPartFileVersion)
-        refuse(path, "unsupported part file version");
-    const std::string units = doc.value("units", "");
-    if (units != "millimeters" && units != "inches") refuse(path, "unknown units \"" + units + "\"");
+    if (!doc.is_object() || !doc.contains("format") || doc["format"] != kFormat) refuse(path, "not a part file");
+    const nlohmann::json version = doc.value("version", nlohmann::json());
+    const std::optional<long long> known = integerIn(version, 1, kPartFileVersion);
+    if (!known) refuse(path, "unsupported part file version " + version.dump());
+    const nlohmann::json units = doc.value("units", nlohmann::json());
+    if (!units.is_string()) refuse(path, "\"units\" is not a text");
+    if (units != "millimeters" && units != "inches") refuse(path, "unknown units " + units.dump());
 
     auto part = std::make_unique<NXOpen::Part>(
         path, units == "inches" ? NXOpen::BasePart::UnitsInches : NXOpen::BasePart::UnitsMillimeters);
+    part->FileLock() = std::move(bytes.lock);
     try {
         if (doc.contains("sections")) part->Contents().load(doc["sections"]);
     } catch (const std::exception& e) {
@@ -78,30 +94,28 @@ std::unique_ptr<NXOpen::Part> readPartFile(const std::string& path) {
     return part;
 }
 
-void writePartFile(NXOpen::BasePart& part, const std::string& path) {
+PartFileLock writePartFile(NXOpen::BasePart& part, const std::string& path) {
+    faultPoint("writePartFile");
     nlohmann::json doc;
     doc["format"] = kFormat;
     doc["version"] = kPartFileVersion;
     doc["units"] = unitsName(part.PartUnits());
+    std::string text;
     {
         SavingPathScope saving(path);
         doc["sections"] = part.Contents().save();
     }
-
-    const std::string temporary = path + ".saving";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << doc.dump(2) << '\n';
-        out.flush();
-        if (!out) {
-            std::remove(temporary.c_str());
-            throw NXOpen::NXException(kPartFileError, "Cannot save part " + path + ": the file cannot be written");
-        }
+    try {
+        text = doc.dump(2) + '\n';
+    } catch (const nlohmann::json::exception& e) {
+        // A text that is not UTF-8 cannot be written as JSON; the file stays as it was.
+        throw NXOpen::NXException(kPartFileError, "Cannot save part " + path + ": " + e.what());
     }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        throw NXOpen::NXException(kPartFileError, "Cannot save part " + path + ": the file cannot be replaced");
-    }
+    PartFileLock written = replacePartFileBytes(path, text, part.FileLock());
+    // A user may need to keep work whose geometry is broken: the save goes ahead and says so.
+    for (const std::string& finding : part.Contents().check())
+        recordEvent({EventKind::SaveWarning, path, finding, 0});
+    return written;
 }
 
 }  // namespace nxhost

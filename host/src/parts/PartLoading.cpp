@@ -47,10 +47,10 @@ NXOpen::BasePart& PartLoad::open(const std::string& path) {
     return *part;
 }
 
-void PartLoad::fail(const std::string& path, int status) {
+void PartLoad::fail(const std::string& path, int status, const std::string& reason) {
     const bool known = std::any_of(failures_.begin(), failures_.end(),
                                    [&](const NXOpen::PartLoadStatus::Unloaded& failure) { return failure.fileName == path; });
-    if (!known) failures_.push_back({path, status});
+    if (!known) failures_.push_back({path, status, reason});
 }
 
 }  // namespace nxhost

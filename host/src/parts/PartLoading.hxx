@@ -21,8 +21,8 @@ public:
     // The part of that file, read when it is not open yet; then every hook runs for it once per
     // load. Throws NXOpen::NXException (code UF_PART_err_*) when the file cannot be read.
     NXOpen::BasePart& open(const std::string& path);
-    // Records a part that could not be loaded (once per file).
-    void fail(const std::string& path, int status);
+    // Records a part that could not be loaded (once per file), with the message saying why.
+    void fail(const std::string& path, int status, const std::string& reason = "");
 
     const std::vector<NXOpen::PartLoadStatus::Unloaded>& failures() const { return failures_; }
     // A new status for the caller of a load call (who deletes it).

@@ -1,8 +1,10 @@
 #include "pmi/AnnotationRecord.hxx"
 
+#include <optional>
 #include <stdexcept>
 
 #include "drafting/DraftingCodes.hxx"
+#include "parts/JsonIntegers.hxx"
 #include "pmi/AnnotationKinds.hxx"
 
 namespace nxhost {
@@ -110,8 +112,9 @@ AnnotationRecord annotationFromJson(const Json& data) {
     }
     for (const IntegerField& field : kIntegers) {
         if (!data.contains(field.key)) continue;
-        if (!data[field.key].is_number_integer()) unreadable(std::string("\"") + field.key + "\" is not an integer");
-        record.*field.member = data[field.key].get<int>();
+        const std::optional<int> value = intValue(data[field.key]);
+        if (!value) unreadable(std::string("\"") + field.key + "\" is not an integer in range");
+        record.*field.member = *value;
         ++known;
     }
     for (const NumberField& field : kNumbers) {

@@ -1,10 +1,12 @@
 // The PMI in the part file. Display instances name their views by their place in the section's list
 // of views, never by tag: tags belong to a session.
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "NXOpen/Annotations/Annotation.hxx"
 #include "NXOpen/View.hxx"
+#include "parts/JsonIntegers.hxx"
 #include "pmi/AnnotationKinds.hxx"
 #include "pmi/PmiSection.hxx"
 
@@ -60,10 +62,9 @@ void PmiSection::load(const Json& data) {
         for (const Json& entry : list(pmi, "instances", where)) {
             Instance instance;
             for (const Json& place : list(entry, "views", where + "'s display instance")) {
-                if (!place.is_number_integer() || place.get<long long>() < 0 ||
-                    place.get<std::size_t>() >= views_.size())
-                    unreadable(where + " lies in a view the section does not have");
-                instance.views.push_back(views_[place.get<std::size_t>()]->Name().str());
+                const std::optional<long long> view = integerIn(place, 0, static_cast<long long>(views_.size()) - 1);
+                if (!view) unreadable(where + " lies in a view the section does not have");
+                instance.views.push_back(views_[static_cast<std::size_t>(*view)]->Name().str());
             }
             Json fields = entry;
             fields.erase("views");

@@ -328,11 +328,12 @@ TEST_F(CloneTest, AMissingTemplateTopFailsTheAdd) {
 
 TEST_F(CloneTest, ACopyThatCannotBeWrittenTakesTheOthersBackWithIt) {
     const std::string top = writeMouldTemplate();
-    // A folder where the plate's copy is written first makes that write fail.
-    nxhost::testing::writeFile(inProject("P100_plate.prt.saving/in the way"), "");
+    fs::create_directories(project());
+    // The second copy cannot be written: the first, written already, goes with it.
+    nxhost::injectFault("writePartFile", nxhost::FaultKind::HostException, 1, 1);
     const Outcome outcome = clone(top, UF_CLONE_prepend_string, "P100_");
     EXPECT_EQ(outcome.performed, UF_CLONE_err_write_failed);
-    EXPECT_EQ(filesIn(project()), (std::vector<std::string>{"P100_plate.prt.saving"}));
+    EXPECT_EQ(filesIn(project()), std::vector<std::string>());
 }
 
 TEST_F(CloneTest, CallsOutOfOrderOrWithValuesTheHostDoesNotOfferAreRefused) {

@@ -1,6 +1,7 @@
 #include "geometry/kernel/CurveRecords.hxx"
 
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 #include <GC_MakeSegment.hxx>
@@ -15,6 +16,8 @@
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
 #include <TColgp_Array1OfPnt.hxx>
+
+#include "parts/JsonIntegers.hxx"
 
 namespace nxhost {
 
@@ -64,6 +67,12 @@ std::array<double, N> readArray(const nlohmann::json& data, const char* key) {
         values[i] = data[key][i].get<double>();
     }
     return values;
+}
+
+int splineInteger(const nlohmann::json& value, const char* what) {
+    const std::optional<int> whole = intValue(value);
+    if (!whole) throw std::runtime_error(std::string("a spline's ") + what + " is not a whole number in range");
+    return *whole;
 }
 
 double readNumber(const nlohmann::json& data, const char* key) {
@@ -226,11 +235,14 @@ CurveRecord loadCurve(const nlohmann::json& data) {
     } else if (kind == "spline") {
         SplineRecord spline;
         try {
-            spline.degree = data.at("degree").get<int>();
+            spline.degree = splineInteger(data.at("degree"), "degree");
             spline.poles = data.at("poles").get<std::vector<Values3>>();
             spline.weights = data.at("weights").get<std::vector<double>>();
             spline.knots = data.at("knots").get<std::vector<double>>();
-            spline.multiplicities = data.at("multiplicities").get<std::vector<int>>();
+            const nlohmann::json& multiplicities = data.at("multiplicities");
+            if (!multiplicities.is_array()) throw std::runtime_error("a spline's multiplicities are not a list");
+            for (const nlohmann::json& multiplicity : multiplicities)
+                spline.multiplicities.push_back(splineInteger(multiplicity, "multiplicity"));
         } catch (const nlohmann::json::exception& e) {
             throw std::runtime_error(std::string("a spline's data cannot be read (") + e.what() + ")");
         }

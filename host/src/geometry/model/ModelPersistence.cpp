@@ -1,11 +1,13 @@
 // The model in the part file. Objects refer to each other by their place in the file ("body:0"),
 // never by tag: tags belong to a session. Loading a file and saving it again gives the same file.
 #include <map>
+#include <optional>
 #include <stdexcept>
 
 #include "geometry/kernel/BrepText.hxx"
 #include "geometry/model/FeatureObject.hxx"
 #include "geometry/model/ModelSection.hxx"
+#include "parts/JsonIntegers.hxx"
 
 namespace nxhost {
 
@@ -43,9 +45,9 @@ double number(const Json& data, const char* key, const std::string& where) {
 }
 
 int integer(const Json& data, const char* key, const std::string& where) {
-    const Json& value = member(data, key, where);
-    if (!value.is_number_integer()) unreadable(where + "'s \"" + key + "\" is not an integer");
-    return value.get<int>();
+    const std::optional<int> value = intValue(member(data, key, where));
+    if (!value) unreadable(where + "'s \"" + key + "\" is not a whole number in range");
+    return *value;
 }
 
 std::string text(const Json& data, const char* key, const std::string& where) {
@@ -218,6 +220,9 @@ void ModelSection::load(const Json& data) {
         const std::string where = "feature " + std::to_string(features_.size());
         const int timestamp = integer(entry, "timestamp", where);
         if (timestamp < nextTimestamp_) unreadable(where + "'s timestamp does not follow the one before");
+        if (timestamp > kLastFeatureTimestamp)
+            unreadable(where + "'s timestamp " + std::to_string(timestamp) + " is beyond the last a feature can have (" +
+                       std::to_string(kLastFeatureTimestamp) + ")");
         std::vector<tag_t> outputs;
         for (const Json& reference : member(entry, "outputs", where)) {
             const std::string ref = reference.is_string() ? reference.get<std::string>() : "";

@@ -121,6 +121,7 @@ NXOpen::Expression* ModelSection::findExpression(const std::string& name) const 
 NXOpen::Features::Feature& ModelSection::addFeature(const std::string& type, std::vector<tag_t> outputs,
                                                     nlohmann::json parameters,
                                                     const std::vector<std::string>& expressionValues) {
+    if (nextTimestamp_ > kLastFeatureTimestamp) refuseModel("The part's feature history has no timestamp left for a new feature");
     std::vector<tag_t> expressions;
     for (const std::string& value : expressionValues) expressions.push_back(addExpression(value).Tag());
     return appendFeature(type, nextTimestamp_, std::move(outputs), std::move(expressions), std::move(parameters));

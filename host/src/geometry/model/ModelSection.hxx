@@ -39,6 +39,8 @@ namespace nxhost {
 constexpr int kNewBodyColor = 87;
 constexpr int kNewCurveColor = 186;
 constexpr int kNewPointColor = 186;
+// Features are numbered from 1 in history order; the last number leaves room to count one past it.
+constexpr int kLastFeatureTimestamp = 2147483646;
 
 class ModelSection final : public PartSection {
 public:
@@ -117,6 +119,9 @@ public:
     void describe(std::ostream& out) const override;
     // Bodies, curves, points, coordinate systems other than the WCS, and features.
     void listObjects(std::vector<const NXOpen::TaggedObject*>& objects) const override;
+    // Bodies the kernel's analysis finds invalid (as `body:N`, its index among the bodies) and
+    // feature outputs that no longer exist.
+    void check(std::vector<std::string>& findings) const override;
 
 private:
     // Marks the part modified, except while the part file is read.

@@ -1,0 +1,96 @@
+// Part files through the runner as a user gives them: a new part over an existing file, the check
+// of every body, damaged and hostile files refused with a message naming them.
+#include <BRepBuilderAPI_MakePolygon.hxx>
+#include <BRep_Builder.hxx>
+#include <Geom_Plane.hxx>
+#include <Precision.hxx>
+#include <TopoDS_Face.hxx>
+#include <gp.hxx>
+
+#include "HostTest.hxx"
+#include "NXOpen/Part.hxx"
+#include "NewPartFile.hxx"
+#include "RunnerProcess.hxx"
+#include "geometry/model/ModelSection.hxx"
+#include "nxhost/ModelFactory.hxx"
+
+namespace {
+
+using nxhost::testing::HostTest;
+using nxhost::testing::readFile;
+using runnertest::contains;
+using runnertest::runner;
+using runnertest::RunnerRun;
+
+TEST_F(HostTest, RunnerMakesANewPartOverAnExistingFileOnlyWithForce) {
+    nxhost::testing::ScratchDir scratch;
+    const std::string part = scratch.file("kept.prt");
+    nxhost::testing::writeNewPart(part, 1, [](NXOpen::Part& made) {
+        nxhost::createBlock(made, NXOpen::Point3d(0, 0, 0), 10, 10, 10);
+    });
+    const std::string kept = readFile(part);
+
+    RunnerRun refused = runner("new " + part);
+    EXPECT_NE(refused.exitCode, 0);
+    EXPECT_TRUE(contains(refused.output, "Cannot create part " + part + ": a file of that name exists already")) << refused.output;
+    EXPECT_EQ(readFile(part), kept);
+
+    RunnerRun forced = runner("new " + part + " --inch --force");
+    EXPECT_EQ(forced.exitCode, 0) << forced.output;
+    EXPECT_TRUE(contains(readFile(part), "\"units\": \"inches\""));
+    EXPECT_FALSE(contains(readFile(part), "\"brep\""));
+}
+
+TEST_F(HostTest, RunnerChecksEveryBodyOfAPart) {
+    nxhost::testing::ScratchDir scratch;
+    const std::string sound = scratch.file("sound.prt");
+    const std::string broken = scratch.file("broken.prt");
+    nxhost::testing::writeNewPart(sound, 1, [](NXOpen::Part& made) {
+        nxhost::createBlock(made, NXOpen::Point3d(0, 0, 0), 10, 10, 10);
+    });
+    nxhost::testing::writeNewPart(broken, 1, [](NXOpen::Part& made) {
+        nxhost::createBlock(made, NXOpen::Point3d(0, 0, 0), 10, 10, 10);
+        // A face whose wire does not close, as a faulty command might leave it.
+        BRepBuilderAPI_MakePolygon polygon(gp_Pnt(0, 0, 0), gp_Pnt(10, 0, 0), gp_Pnt(10, 10, 0));
+        BRep_Builder builder;
+        TopoDS_Face face;
+        builder.MakeFace(face, new Geom_Plane(gp::XOY()), Precision::Confusion());
+        builder.Add(face, polygon.Wire());
+        nxhost::modelOf(made).addBody(face).SetName("OpenFace");
+    });
+
+    RunnerRun passed = runner("info " + sound + " --check");
+    EXPECT_EQ(passed.exitCode, 0) << passed.output;
+    EXPECT_TRUE(contains(passed.output, "check: every body is valid")) << passed.output;
+
+    RunnerRun failed = runner("info " + broken + " --check");
+    EXPECT_EQ(failed.exitCode, 1) << failed.output;
+    EXPECT_TRUE(contains(failed.output, "check: " + broken + ": body:1 (tag ")) << failed.output;
+    EXPECT_TRUE(contains(failed.output, ", \"OpenFace\") is not valid: ")) << failed.output;
+    EXPECT_TRUE(contains(failed.output, "BRepCheck_NotClosed")) << failed.output;
+    EXPECT_FALSE(contains(failed.output, "body:0")) << "the sound cube is not named\n" << failed.output;
+    EXPECT_TRUE(contains(failed.output, "nxhost: " + broken + ": the check found 1 fault(s)")) << failed.output;
+
+    RunnerRun listed = runner("info " + broken);
+    EXPECT_EQ(listed.exitCode, 0) << "without --check the part is only listed\n" << listed.output;
+}
+
+TEST_F(HostTest, RunnerRefusesDamagedAndHostilePartFilesNamingThem) {
+    nxhost::testing::ScratchDir scratch;
+    const std::string data = NXHOST_TEST_DATA_DIR;
+    const std::pair<std::string, std::string> cases[] = {
+        {data + "/component_dev_zero.prt",
+         "nxhost: not loaded: Cannot open part /dev/zero: it is not a regular file (a device, pipe or socket)"},
+        {data + "/model_timestamp_int_max.prt", "nxhost: Cannot open part " + data +
+                                                    "/model_timestamp_int_max.prt: the model section: feature 0's timestamp "
+                                                    "2147483647 is beyond the last a feature can have (2147483646)"},
+        {scratch.path(), "nxhost: Cannot open part " + scratch.path() + ": it is a folder, not a part file"},
+    };
+    for (const auto& [file, message] : cases) {
+        RunnerRun info = runner("info " + file);
+        EXPECT_EQ(info.exitCode, 1) << info.output;
+        EXPECT_TRUE(contains(info.output, message)) << info.output;
+    }
+}
+
+}  // namespace
