@@ -52,9 +52,10 @@ TEST_F(WaveLinks, TheCopyIsABodyOfTheTargetPart) {
     tag_t source = NULL_TAG;
     ASSERT_EQ(UF_WAVE_ask_link_source(feature, false, &source), 0);
     EXPECT_EQ(source, body_->Tag());
-    EXPECT_EQ(UF_OBJ_ask_status(body_->Tag()), UF_OBJ_ALIVE);
-    EXPECT_EQ(UF_OBJ_delete_object(body_->Tag()), 0);
-    EXPECT_EQ(UF_OBJ_ask_status(body_->Tag()), UF_OBJ_DELETED);
+    const tag_t bodyTag = body_->Tag();
+    EXPECT_EQ(UF_OBJ_ask_status(bodyTag), UF_OBJ_ALIVE);
+    EXPECT_EQ(UF_OBJ_delete_object(bodyTag), 0);
+    EXPECT_EQ(UF_OBJ_ask_status(bodyTag), UF_OBJ_DELETED);
     EXPECT_EQ(target_->Bodies()->ToArray().size(), 1u) << "the copy outlives its source";
 }
 

@@ -214,3 +214,41 @@ TEST_F(SplitProduct, LayerAndReferenceSetOptionsReachTheComponent) {
 }
 
 }  // namespace
+
+namespace {
+
+// A picked parent whose part is not loaded is refused; a host exception in the middle shows the
+// error box; either way the user's work part comes back.
+TEST_F(SplitProduct, TheWorkPartComesBackAfterARefusedParentOrAnException) {
+    // The gear's part fails to load with the assembly.
+    nxhost::injectFault("PartLoad::component", nxhost::FaultKind::ErrorStatus, 1020);
+    openAssembly();
+    nxhost::user()
+        .select("selectionObject", {"body:0"})
+        .select("selectionParent", {"gear"})
+        .set("stringNewPartName", "insert")
+        .apply()
+        .cancel();
+    press(kButton);
+    EXPECT_EQ(messages(), Texts{"所选父组件没有加载！"});
+    EXPECT_FALSE(exists(inFolder("insert.prt")));
+    EXPECT_EQ(NXOpen::Session::GetSession()->Parts()->Work(), top());
+
+    nxhost::resetSession();
+    openAssembly();
+    nxhost::injectFault("CreateNewComponentBuilder::Commit", nxhost::FaultKind::StandardException);
+    nxhost::user()
+        .select("selectionObject", {"body:0"})
+        .select("selectionParent", {"plate"})
+        .set("stringNewPartName", "insert")
+        .apply()
+        .cancel();
+    press(kButton);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes().front().title, "Block Styler");
+    EXPECT_FALSE(exists(inFolder("sub/insert.prt")));
+    EXPECT_EQ(top()->Bodies()->ToArray().size(), 1u);
+    EXPECT_EQ(NXOpen::Session::GetSession()->Parts()->Work(), top()) << "not the plate picked as parent";
+}
+
+}  // namespace
