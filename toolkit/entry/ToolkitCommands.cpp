@@ -1,7 +1,11 @@
 #include "toolkit/entry/ToolkitCommands.hpp"
 
 #include "common/DialogFrame.hpp"
+#include "toolkit/assembly/zentrikToolKits_add2Component.hpp"
+#include "toolkit/assembly/zentrikToolKits_attributeTool.hpp"
 #include "toolkit/assembly/zentrikToolKits_projectInit.hpp"
+#include "toolkit/assembly/zentrikToolKits_renameComponent.hpp"
+#include "toolkit/assembly/zentrikToolKits_splitProduct.hpp"
 #include "toolkit/entry/zentrikToolKits_Preferences.hpp"
 #include "toolkit/modelling/BoundingBoxInfoCommand.hpp"
 #include "toolkit/modelling/RemoveHighlightCommand.hpp"
@@ -19,6 +23,9 @@ const std::vector<EntryCommand>& toolkitCommands() {
         {"ZENTRIK_PROJECTINIT_BTN", runDialogCommand<zentrikToolKits_projectInit>},
         {"ZENTRIK_TOOLKITS_CONFIG", runDialogCommand<zentrikToolKits_Preferences>},
         {"ZENTRIK_REMOVEPARAM_BTN", runCommandMethod<RemoveParametersCommand, &RemoveParametersCommand::execute>},
+        {"ZENTRIK_RENAMECOMPONENT_BTN", runDialogCommand<zentrikToolKits_renameComponent>},
+        {"ZENTRIK_SPLITPRODUCT_BTN", runDialogCommand<zentrikToolKits_splitProduct>},
+        {"ZENTRIK_ATTRIBUTETOOL_BTN", runDialogCommand<zentrikToolKits_attributeTool>},
         {"ZENTRIK_VIEWORIENTXY_BTN", runCommandMethod<ViewOrientCommand, &ViewOrientCommand::orientTop>},
         {"ZENTRIK_VIEWORIENTXZ_BTN", runCommandMethod<ViewOrientCommand, &ViewOrientCommand::orientFront>},
         {"ZENTRIK_VIEWORIENTYZ_BTN", runCommandMethod<ViewOrientCommand, &ViewOrientCommand::orientRight>},
@@ -27,6 +34,7 @@ const std::vector<EntryCommand>& toolkitCommands() {
         {"ZENTRIK_VIEWORIENTTOOBJECTS_BTN", runCommandMethod<ViewOrientCommand, &ViewOrientCommand::fitToSelectedObjects>},
         {"ZENTRIK_REMOVEHIGHLIGHT_BTN", runCommandMethod<RemoveHighlightCommand, &RemoveHighlightCommand::execute>},
         {"ZENTRIK_BBOXINFO_BTN", runCommandMethod<BoundingBoxInfoCommand, &BoundingBoxInfoCommand::execute>},
+        {"ZENTRIK_ADDOBJ2COMP_BTN", runDialogCommand<zentrikToolKits_add2Component>},
         {"ZENTRIK_CURVECENTER_BTN", runDialogCommand<zentrikToolkits_createCurveCenter>},
         {"ZENTRIK_SMARTUNITE_BTN", runDialogCommand<zentrikToolKits_SmartUnite>},
         {"ZENTRIK_EDGECURVE_BTN", runDialogCommand<zentrikToolKits_createFullArc>},

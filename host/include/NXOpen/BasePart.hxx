@@ -15,6 +15,8 @@ namespace Assemblies {
 class ComponentAssembly;
 }
 
+class PartSaveStatus;
+
 class BasePart : public NXObject {
 public:
     // Values equal the procedural interface's units codes.
@@ -30,7 +32,23 @@ public:
 
     // Writes the part to its file; throws NXException when the file cannot be written.
     void Save();
-    void SaveAs(const NXString& newFullPath);
+    // Writes the part to a new file, which the part then refers to. A file that cannot be written
+    // leaves the part as it was and is listed in the status (the caller deletes it).
+    PartSaveStatus* SaveAs(const NXString& newFullPath);
+
+    // Kinds of user attribute a query asks for (the stand-in keeps real numbers and strings).
+    enum AttributeType { AttributeTypeReal = 4, AttributeTypeString = 5, AttributeTypeAny = 8 };
+    // Whether the part has an attribute of that title and type (index -1: not an array element).
+    bool HasUserAttribute(const NXString& title, AttributeType type, int index);
+    // The value of the attribute of that title; throws NXException when the part has none or it
+    // holds the other type.
+    NXString GetStringAttribute(const NXString& title);
+    double GetRealAttribute(const NXString& title);
+    // When the host brings the model up to date after an attribute change, as it numbers them.
+    enum UpdateOption { UpdateOptionNow = 0, UpdateOptionLater = 1 };
+    // Sets a string attribute without category (index -1: not an array element), replacing one of
+    // the same title. Throws NXException for an empty title or another index.
+    void SetUserAttribute(const NXString& title, int index, const NXString& value, UpdateOption option);
 
     // The part's components (an empty assembly until a component is added).
     Assemblies::ComponentAssembly* ComponentAssembly();

@@ -14,6 +14,16 @@ class PointCollection;
 class ScCollectorCollection;
 class ScRuleFactory;
 class WCS;
+class PropertiesManager;
+namespace Assemblies {
+class AssemblyManager;
+}
+namespace GeometricAnalysis {
+class AnalysisManager;
+}
+namespace Tooling {
+class ToolingManager;
+}
 namespace Features {
 class FeatureCollection;
 }
@@ -50,6 +60,14 @@ public:
     NXOpen::Annotations::AnnotationManager* Annotations();
     NXOpen::Annotations::DimensionCollection* Dimensions();
     NXOpen::Annotations::PmiManager* PmiManager();
+
+    // Densities, mass properties and tooling stock sizes of the part's bodies.
+    NXOpen::GeometricAnalysis::AnalysisManager* AnalysisManager();
+    NXOpen::PropertiesManager* PropertiesManager();
+    NXOpen::Tooling::ToolingManager* ToolingManager();
+
+    // The part's assembly builders.
+    Assemblies::AssemblyManager* AssemblyManager();
 };
 
 }  // namespace NXOpen

@@ -8,8 +8,12 @@
 
 namespace NXOpen {
 
+class FileNew;
+
 class PartCollection {
 public:
+    // New part-file settings; the caller destroys them, or hands them to a builder that does.
+    NXOpen::FileNew* FileNew();
     Part* Work() const;
     Part* Display() const;
     void SetWork(Part* part);

@@ -32,6 +32,8 @@ public:
 
     UndoMarkId SetUndoMark(MarkVisibility visibility, const NXString& name);
     void SetUndoMarkName(UndoMarkId mark, const NXString& name);
+    // The newest mark of that visibility; throws NXException when the session has none.
+    UndoMarkId GetNewestUndoMark(MarkVisibility visibility);
     void DeleteUndoMark(UndoMarkId mark, const char* name);
 
 private:

@@ -12,7 +12,13 @@
 #define UF_OBJ_err_name_too_long 1202  // the name does not fit UF_OBJ_NAME_BUFSIZE bytes
 #define UF_OBJ_err_type_unknown 1203   // the stand-in has no type code for this object
 
+// What UF_OBJ_ask_status answers.
+#define UF_OBJ_DELETED 0  // the tag stands for no object (any more)
+#define UF_OBJ_ALIVE 3    // the object exists
+
 extern "C" {
+// UF_OBJ_ALIVE or UF_OBJ_DELETED; never fails.
+int UF_OBJ_ask_status(tag_t object_id);
 // Copies the object's name into name (UF_OBJ_NAME_BUFSIZE bytes). Returns UF_err_bad_tag for a
 // dead tag and leaves name untouched on every error.
 int UF_OBJ_ask_name(tag_t object_id, char name[UF_OBJ_NAME_BUFSIZE]);

@@ -20,6 +20,7 @@
 #define UF_coordinate_system_type 45
 #define UF_matrix_type 55
 #define UF_component_type 63
+#define UF_component_subtype 1  // a component of an assembly (the only subtype of the type)
 #define UF_solid_type 70  // bodies and their faces and edges
 #define UF_solid_body_subtype 0
 #define UF_solid_face_subtype 2

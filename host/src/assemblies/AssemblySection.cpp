@@ -169,6 +169,11 @@ void AssemblySection::describeLevel(std::ostream& out, const std::string& indent
     }
 }
 
+NXOpen::Assemblies::AssemblyManager& AssemblySection::manager() {
+    if (!manager_) manager_ = std::make_unique<NXOpen::Assemblies::AssemblyManager>(owner_);
+    return *manager_;
+}
+
 NXOpen::Assemblies::ComponentAssembly& AssemblySection::assembly() {
     if (!assembly_) assembly_ = std::make_unique<NXOpen::Assemblies::ComponentAssembly>(owner_);
     return *assembly_;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "NXOpen/Assemblies/ComponentAssembly.hxx"
+#include "NXOpen/Assemblies/CreateNewComponentBuilder.hxx"
 #include "assemblies/ComponentDefinition.hxx"
 #include "parts/PartContents.hxx"
 
@@ -37,6 +38,7 @@ public:
     std::string fileNameIn(const ComponentDefinition& definition, const std::string& writtenPath) const;
 
     NXOpen::Assemblies::ComponentAssembly& assembly();
+    NXOpen::Assemblies::AssemblyManager& manager();
 
 private:
     void describeLevel(std::ostream& out, const std::string& indent, std::vector<const NXOpen::BasePart*>& path) const;
@@ -45,6 +47,7 @@ private:
     std::vector<ComponentDefinition> definitions_;
     int nextId_ = 1;
     std::unique_ptr<NXOpen::Assemblies::ComponentAssembly> assembly_;
+    std::unique_ptr<NXOpen::Assemblies::AssemblyManager> manager_;
 };
 
 // The folder a part file lies in.

@@ -46,6 +46,14 @@ void Session::SetUndoMarkName(UndoMarkId mark, const NXString& name) {
     nxhost::recordEvent({nxhost::EventKind::UndoMarkRenamed, "", name.str(), static_cast<int>(mark)});
 }
 
+Session::UndoMarkId Session::GetNewestUndoMark(MarkVisibility visibility) {
+    const auto& marks = nxhost::state().undoMarks;
+    for (auto it = marks.rbegin(); it != marks.rend(); ++it)
+        if (it->second.visibility == static_cast<int>(visibility)) return it->first;
+    throw NXException(1, std::string("The session has no ") + (visibility == MarkVisibilityVisible ? "visible" : "invisible") +
+                             " undo mark");
+}
+
 void Session::DeleteUndoMark(UndoMarkId mark, const char*) {
     auto& marks = nxhost::state().undoMarks;
     auto it = marks.find(mark);

@@ -1,11 +1,14 @@
 #include "NXOpen/BasePart.hxx"
 
 #include "NXOpen/NXException.hxx"
+#include "NXOpen/PartSaveStatus.hxx"
 #include "nxhost/Faults.hxx"
 #include "nxhost/HostEvents.hxx"
 #include "parts/PartContents.hxx"
 #include "parts/PartFile.hxx"
 #include "parts/PartFileLock.hxx"
+#include "parts/PartLoading.hxx"
+#include "uf/uf.h"
 #include "uf/uf_part.h"
 
 namespace NXOpen {
@@ -37,12 +40,27 @@ void BasePart::Save() {
     nxhost::recordEvent({nxhost::EventKind::PartSaved, "", fullPath_, 0});
 }
 
-void BasePart::SaveAs(const NXString& newFullPath) {
+PartSaveStatus* BasePart::SaveAs(const NXString& newFullPath) {
     nxhost::faultPoint("BasePart::SaveAs");
-    *fileLock_ = nxhost::writePartFile(*this, newFullPath.str());
-    fullPath_ = newFullPath.str();
+    const std::string path = nxhost::normalPartPath(newFullPath.str());
+    try {
+        *fileLock_ = nxhost::writePartFile(*this, path);
+    } catch (const NXException& error) {
+        return new PartSaveStatus({{path, error.what()}});
+    }
+    fullPath_ = path;
     modified_ = false;
     nxhost::recordEvent({nxhost::EventKind::PartSaved, "", fullPath_, 0});
+    return new PartSaveStatus({});
+}
+
+NXString PartSaveStatus::GetPartName(int index) const { return NXString(at(index).fileName); }
+NXString PartSaveStatus::GetStatusDescription(int index) const { return NXString(at(index).reason); }
+
+const PartSaveStatus::Unsaved& PartSaveStatus::at(int index) const {
+    if (index < 0 || index >= NumberUnsavedParts())
+        throw NXException(UF_err_bad_parameter_number_1, "No unsaved part has the index " + std::to_string(index));
+    return unsaved_[static_cast<std::size_t>(index)];
 }
 
 }  // namespace NXOpen

@@ -61,8 +61,21 @@ void StringBlock::SetListItems(const std::vector<NXString>& items) { State().set
 NXString FolderSelection::Path() const { return NXString(State().get<std::string>("Path")); }
 void FolderSelection::SetPath(const NXString& path) { State().set("Path", path.str()); }
 
-NXString PropertyList::GetString(const NXString& name) const { return NXString(block_.get<std::string>(name.str())); }
-void PropertyList::SetString(const NXString& name, const NXString& value) { block_.set(name.str(), value.str()); }
+namespace {
+// A string field's "WideValue" is the host's wide-text view of its "Value": with all text UTF-8
+// here, the same text.
+std::string textPropertyName(const nxhost::BlockState& block, const NXString& name) {
+    if (name.str() == "WideValue" && block.type() == "String") return "Value";
+    return name.str();
+}
+}  // namespace
+
+NXString PropertyList::GetString(const NXString& name) const {
+    return NXString(block_.get<std::string>(textPropertyName(block_, name)));
+}
+void PropertyList::SetString(const NXString& name, const NXString& value) {
+    block_.set(textPropertyName(block_, name), value.str());
+}
 bool PropertyList::GetLogical(const NXString& name) const { return block_.get<bool>(name.str()); }
 void PropertyList::SetLogical(const NXString& name, bool value) { block_.set(name.str(), value); }
 int PropertyList::GetInteger(const NXString& name) const { return block_.get<int>(name.str()); }

@@ -7,6 +7,7 @@
 
 #include "AssemblyFiles.hxx"
 #include "HostTest.hxx"
+#include "NXOpen/PartSaveStatus.hxx"
 #include "NXOpen/Assemblies/Component.hxx"
 #include "NXOpen/Assemblies/ComponentAssembly.hxx"
 #include "NXOpen/NXException.hxx"
@@ -250,7 +251,7 @@ TEST_F(ComponentsTest, AComponentFollowsItsPartSavedUnderANewName) {
     const std::string top = writeMould(folder("mould"));
     BasePart* part = parts().Open(top);
     BasePart* plate = parts().FindObject(folder("mould/plate.prt"));
-    plate->SaveAs(folder("mould/plate_v2.prt"));
+    delete plate->SaveAs(folder("mould/plate_v2.prt"));
     Component* component = part->ComponentAssembly()->RootComponent()->GetChildren()[0];
     EXPECT_EQ(component->Prototype(), plate);
     EXPECT_EQ(component->Prototype()->Leaf().str(), "plate_v2");

@@ -1,4 +1,5 @@
 #include "CamTestSupport.hxx"
+#include "NXOpen/PartSaveStatus.hxx"
 #include "NXOpen/CAM/NCGroupCollection.hxx"
 #include "NXOpen/CAM/Operation.hxx"
 #include "NXOpen/NXException.hxx"
@@ -74,7 +75,7 @@ TEST_F(CamTest, SavedSetupLoadsAsTheSameTreeAndSavesAsTheSameFile) {
     EXPECT_EQ(memberNames(group("D10")),
               (std::vector<std::string>{"CONTOUR_AREA", "FACE_MILLING", "PLANAR_PROFILE", "GENERIC_MOTION", "VAZL"}));
 
-    again.SaveAs(scratch().file("copy.prt"));
+    delete again.SaveAs(scratch().file("copy.prt"));
     EXPECT_EQ(readFile(scratch().file("copy.prt")), saved);
 }
 

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "NXOpen/PartSaveStatus.hxx"
 #include "NXOpen/Arc.hxx"
 #include "NXOpen/Body.hxx"
 #include "NXOpen/BodyCollection.hxx"
@@ -109,7 +110,7 @@ TEST_F(PartFile, LoadingAndSavingAgainGivesTheSameFile) {
 
     NXOpen::Part& reopened = reopen(first);
     const std::string second = scratch().file("second.prt");
-    reopened.SaveAs(second);
+    delete reopened.SaveAs(second);
     EXPECT_TRUE(readFile(second) == saved) << "the file changed when it was loaded and saved";
     reopen(second).Save();
     EXPECT_TRUE(readFile(second) == saved) << "the file changed on the second round";

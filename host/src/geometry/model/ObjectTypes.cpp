@@ -1,6 +1,7 @@
 #include "geometry/model/ObjectTypes.hxx"
 
 #include "NXOpen/Annotations/Dimension.hxx"
+#include "NXOpen/Assemblies/Component.hxx"
 #include "NXOpen/Arc.hxx"
 #include "NXOpen/Body.hxx"
 #include "NXOpen/CoordinateSystem.hxx"
@@ -17,6 +18,7 @@
 #include "NXOpen/Spline.hxx"
 #include "NXOpen/Vertex.hxx"
 #include "NXOpen/View.hxx"
+#include "assemblies/BodyOccurrence.hxx"
 #include "drafting/DimensionRecord.hxx"
 #include "fonts/FontTable.hxx"
 #include "uf/uf_object_types.h"
@@ -43,6 +45,8 @@ ObjectKind kindOf(const NXOpen::TaggedObject& object) {
     if (dynamic_cast<const NXOpen::View*>(o)) return ObjectKind::View;
     if (dynamic_cast<const NXOpen::Annotations::Dimension*>(o)) return ObjectKind::Dimension;
     if (dynamic_cast<const FontTable*>(o)) return ObjectKind::FontTable;
+    if (dynamic_cast<const NXOpen::Assemblies::Component*>(o)) return ObjectKind::Component;
+    if (dynamic_cast<const BodyOccurrence*>(o)) return ObjectKind::BodyOccurrence;
     return ObjectKind::Other;
 }
 
@@ -71,6 +75,8 @@ const char* kindName(ObjectKind kind) {
         case ObjectKind::View: return "view";
         case ObjectKind::Dimension: return "dimension";
         case ObjectKind::FontTable: return "font table";
+        case ObjectKind::Component: return "component";
+        case ObjectKind::BodyOccurrence: return "body occurrence";
         case ObjectKind::Other: break;
     }
     return "object";
@@ -112,6 +118,8 @@ std::optional<TypeCode> typeCodeOf(const NXOpen::TaggedObject& object) {
         case ObjectKind::Dimension:
             return TypeCode{UF_dimension_type, dynamic_cast<const NXOpen::Annotations::Dimension&>(object).Record().subtype, 0};
         case ObjectKind::FontTable: return TypeCode{UF_font_table_type, 0, 0};
+        case ObjectKind::Component: return TypeCode{UF_component_type, UF_component_subtype, 0};
+        case ObjectKind::BodyOccurrence: return TypeCode{UF_solid_type, UF_solid_body_subtype, 0};
         default: return std::nullopt;
     }
 }
@@ -119,8 +127,9 @@ std::optional<TypeCode> typeCodeOf(const NXOpen::TaggedObject& object) {
 bool maskAdmits(const NXOpen::Selection::MaskTriple& mask, const NXOpen::TaggedObject& object) {
     const std::optional<TypeCode> code = typeCodeOf(object);
     if (!code || mask.Type != code->type) return false;
-    // Dimensions have no subtype 0, so 0 stands for all of them as -1 does.
-    const bool anySubtype = mask.Subtype == -1 || (mask.Subtype == 0 && mask.Type == UF_dimension_type);
+    // Dimensions and components have no subtype 0, so 0 stands for all of them as -1 does.
+    const bool anySubtype =
+        mask.Subtype == -1 || (mask.Subtype == 0 && (mask.Type == UF_dimension_type || mask.Type == UF_component_type));
     if (!anySubtype && mask.Subtype != code->subtype) return false;
     if (mask.Type != UF_solid_type) return true;
     return mask.SolidBodySubtype == 0 || mask.SolidBodySubtype == code->solidBodySubtype;

@@ -13,6 +13,8 @@
 #include "core/HostState.hxx"
 #include "drafting/DimensionRecord.hxx"
 #include "geometry/kernel/Frames.hxx"
+#include "assemblies/BodyOccurrence.hxx"
+#include "geometry/selection/ComponentPicks.hxx"
 #include "geometry/kernel/ShapeDistance.hxx"
 #include "geometry/model/FeatureObject.hxx"
 #include "geometry/model/ModelSection.hxx"
@@ -92,6 +94,13 @@ ObjectPick byName(const std::string& word) {
                                      describeObject(*named[0]) + " and " + describeObject(*named[1]));
         if (named.size() == 1) return {named.front(), true, pointOnObject(*named.front())};
     }
+    // Then the components of the work part's tree, which have no geometry of their own to point at.
+    std::vector<NXOpen::TaggedObject*> components;
+    for (NXOpen::Assemblies::Component* component : workPartComponents())
+        if (component->Name().str() == word) components.push_back(component);
+    if (components.size() > 1)
+        throw std::runtime_error("\"" + word + "\" names " + std::to_string(components.size()) + " components: pick one as component:N");
+    if (components.size() == 1) return {components.front(), true, NXOpen::Point3d()};
     throw std::runtime_error("no object is named \"" + word + "\"");
 }
 
@@ -103,7 +112,14 @@ ObjectPick byIndex(const std::string& word, std::size_t colon) {
     auto parsed = std::from_chars(digits.data(), digits.data() + digits.size(), index);
     if (digits.empty() || parsed.ec != std::errc() || parsed.ptr != digits.data() + digits.size())
         throw std::runtime_error("\"" + word + "\": \"" + digits + "\" is not an index");
-    const std::vector<NXOpen::TaggedObject*> objects = objectsOfKind(workPartModel(), kind);
+    std::vector<NXOpen::TaggedObject*> objects;
+    if (kind == "component") {
+        for (NXOpen::Assemblies::Component* component : workPartComponents()) objects.push_back(component);
+        if (index >= objects.size())
+            throw std::runtime_error("\"" + word + "\": the work part's tree has " + std::to_string(objects.size()) + " component(s)");
+        return {objects[index], false, NXOpen::Point3d()};
+    }
+    objects = objectsOfKind(workPartModel(), kind);
     if (index >= objects.size())
         throw std::runtime_error("\"" + word + "\": the work part has " + std::to_string(objects.size()) + " object(s) of kind " + kind);
     return {objects[index], false, pointOnObject(*objects[index])};
@@ -127,7 +143,8 @@ gp_Pnt parsePoint(const std::string& word, const std::string& text) {
 ObjectPick byPoint(const std::string& word, std::size_t at) {
     const std::string kind = word.substr(0, at);
     requireKind(kind, word);
-    if (kind == "feature") throw std::runtime_error("\"" + word + "\": a feature cannot be picked at a point");
+    if (kind == "feature" || kind == "component")
+        throw std::runtime_error("\"" + word + "\": a " + kind + " cannot be picked at a point");
     const gp_Pnt click = parsePoint(word, word.substr(at + 1));
     ModelSection& model = workPartModel();
     const TopoDS_Vertex cursor = BRepBuilderAPI_MakeVertex(click).Vertex();
@@ -160,14 +177,38 @@ ObjectPick byPoint(const std::string& word, std::size_t at) {
 }
 }  // namespace
 
+namespace {
+// "COMPONENT/body:N": the body occurrence of body N of the component's part.
+ObjectPick byOccurrence(const std::string& word, std::size_t slash) {
+    const ObjectPick picked = resolveObject(word.substr(0, slash));
+    auto* component = dynamic_cast<NXOpen::Assemblies::Component*>(picked.object);
+    if (component == nullptr) throw std::runtime_error("\"" + word + "\": \"" + word.substr(0, slash) + "\" is not a component");
+    NXOpen::BasePart* prototype = component->Prototype();
+    if (prototype == nullptr) throw std::runtime_error("\"" + word + "\": the component's part is not loaded");
+    const std::string inner = word.substr(slash + 1);
+    const std::string prefix = "body:";
+    std::size_t index = 0;
+    const std::string digits = inner.substr(inner.rfind(':') + 1);
+    auto parsed = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+    if (inner.compare(0, prefix.size(), prefix) != 0 || digits.empty() || parsed.ec != std::errc() ||
+        parsed.ptr != digits.data() + digits.size())
+        throw std::runtime_error("\"" + word + "\": a component's object is named body:N");
+    const ModelSection& model = modelOf(*prototype);
+    if (index >= model.bodies().size())
+        throw std::runtime_error("\"" + word + "\": the component's part has " + std::to_string(model.bodies().size()) + " bodies");
+    return {&bodyOccurrence(*component, model.bodies()[index]->Tag()), false, NXOpen::Point3d()};
+}
+}  // namespace
+
 const std::vector<std::string>& pickKinds() {
     static const std::vector<std::string> kinds = {"body", "face", "edge", "vertex", "curve", "line", "arc", "ellipse",
-                                                   "parabola", "hyperbola", "spline", "point", "feature", "dimension"};
+                                                   "parabola", "hyperbola", "spline", "point", "feature", "dimension", "component"};
     return kinds;
 }
 
 ObjectPick resolveObject(const std::string& word) {
     if (word.empty()) throw std::runtime_error("an empty word names no object");
+    if (const std::size_t slash = word.rfind('/'); slash != std::string::npos) return byOccurrence(word, slash);
     if (const std::size_t at = word.find('@'); at != std::string::npos) return byPoint(word, at);
     if (const std::size_t colon = word.find(':'); colon != std::string::npos) {
         const std::string kind = word.substr(0, colon);

@@ -1,7 +1,8 @@
 // The objects a scripted user names: by name ("Body1"), by kind and index in the work part
 // ("body:0", "face:3", "arc:1"), or by a point as a user clicks it ("face@50,25,20", "edge@0,0,10",
 // "body@5,5,5": the object of that kind the point lies on, a body also when the point lies inside;
-// "dimension@120,80,0": the dimension whose text stands there).
+// "dimension@120,80,0": the dimension whose text stands there), and a body inside a component as
+// its occurrence ("gear/body:0", "component:1/body:0").
 #pragma once
 
 #include <string>
@@ -22,7 +23,8 @@ struct ObjectPick {
 ObjectPick resolveObject(const std::string& word);
 
 // The kinds a word can name: "body", "face", "edge", "vertex", "curve", "line", "arc", "ellipse",
-// "parabola", "hyperbola", "spline", "point", "feature", "dimension".
+// "parabola", "hyperbola", "spline", "point", "feature", "dimension", "component" (the components of
+// the work part's tree, each before its children; also found by name).
 const std::vector<std::string>& pickKinds();
 
 }  // namespace nxhost

@@ -1,6 +1,7 @@
 // Modelling queries of the procedural interface.
 #include "NXOpen/CoordinateSystem.hxx"
 #include "core/Tags.hxx"
+#include "core/ModelUpdate.hxx"
 #include "core/UfCall.hxx"
 #include "geometry/kernel/ExactBox.hxx"
 #include "geometry/model/ModelSection.hxx"
@@ -11,8 +12,10 @@ extern "C" {
 
 int UF_MODL_update(void) {
     if (int status = nxhost::ufEnter("UF_MODL_update")) return status;
-    // The stand-in's features hold their results, so there is nothing to recompute.
-    return nxhost::state().work ? 0 : UF_err_operation_failed;
+    // The stand-in's features hold their results; what other areas tie together (linked bodies)
+    // is brought up to date by their hooks.
+    if (nxhost::state().work == nullptr) return UF_err_operation_failed;
+    return nxhost::runModelUpdateHooks();
 }
 
 int UF_MODL_ask_bounding_box(tag_t object, double bounding_box[6]) {

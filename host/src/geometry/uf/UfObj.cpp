@@ -36,6 +36,8 @@ int UF_OBJ_set_color(tag_t object, int color) {
     return 0;
 }
 
+int UF_OBJ_ask_status(tag_t object_id) { return nxhost::findTag(object_id) ? UF_OBJ_ALIVE : UF_OBJ_DELETED; }
+
 int UF_OBJ_delete_object(tag_t object) {
     if (int status = nxhost::ufEnter("UF_OBJ_delete_object")) return status;
     NXOpen::TaggedObject* found = nxhost::findTag(object);

@@ -1,0 +1,156 @@
+// Rename component: the part is written under the new name in its folder, the assemblies that use
+// it are saved naming the new file, and the old file is deleted; every refusal leaves the files as
+// they were.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "AssemblyCommandTest.hxx"
+#include "NXOpen/Assemblies/Component.hxx"
+#include "NXOpen/Assemblies/ComponentAssembly.hxx"
+#include "NXOpen/PartCollection.hxx"
+#include "NXOpen/Session.hxx"
+#include "nxhost/Faults.hxx"
+#include "nxhost/HostSession.hxx"
+#include "nxhost/ScriptedUser.hxx"
+#include "nxhost/ShownBlocks.hxx"
+
+namespace {
+
+using zentrik::testing::AssemblyCommandTest;
+using Texts = std::vector<std::string>;
+
+constexpr const char* kButton = "ZENTRIK_RENAMECOMPONENT_BTN";
+constexpr const char* kNotLoaded = "组件没有完全加载！";
+constexpr const char* kNoName = "请输入新的组件名称，不能为空！";
+constexpr const char* kNameExists = "新的组件名称已经存在，请指定新名称！";
+constexpr const char* kSaveAsFailed = "另存失败！";
+constexpr const char* kNameNotAFileName =
+    "新的组件名称会成为文件名：不能是“.”或“..”，不能含有 \\ / : * ? \" < > | 或控制字符，首尾也不能是空格或点！";
+
+class RenameComponent : public AssemblyCommandTest {
+protected:
+    // The names of the components of the open assembly's first level, with their part files.
+    std::vector<std::string> componentFiles() {
+        std::vector<std::string> files;
+        NXOpen::Part* top = openPart(inFolder("top.prt"));
+        if (top == nullptr) return files;
+        for (NXOpen::Assemblies::Component* child : top->ComponentAssembly()->RootComponent()->GetChildren()) {
+            NXOpen::BasePart* prototype = child->Prototype();
+            files.push_back(child->DisplayName().str() + " -> " + (prototype ? prototype->FullPath().str() : "not loaded"));
+        }
+        return files;
+    }
+};
+
+TEST_F(RenameComponent, TheFileTakesTheNewNameAndTheAssemblyOnDiskFollows) {
+    openAssembly();
+    nxhost::user().select("selection0", {"gear"}).set("string0", "gear_v2").ok();
+    press(kButton);
+    EXPECT_TRUE(messages().empty()) << transcript();
+
+    const auto files = snapshot(scratch().path());
+    EXPECT_EQ(files.count("gear.prt"), 0u);
+    EXPECT_EQ(files.count("gear_v2.prt"), 1u);
+    EXPECT_EQ(files.size(), 3u) << "top, sub/plate and the renamed part";
+
+    // Reopened from disk, the assembly loads the renamed file.
+    nxhost::resetSession();
+    openAssembly();
+    EXPECT_EQ(componentFiles(), (Texts{"gear -> " + inFolder("gear_v2.prt"), "plate -> " + inFolder("sub/plate.prt")}));
+}
+
+TEST_F(RenameComponent, SelectingFillsTheNameAndClearingEmptiesIt) {
+    openAssembly();
+    nxhost::user().select("selection0", {"plate"});
+    nxhost::user().add({"show", {"string0"}});
+    nxhost::user().select("selection0", {});
+    nxhost::user().add({"show", {"string0"}});
+    nxhost::user().cancel();
+    press(kButton);
+    Texts names;
+    for (const nxhost::ShownBlock& shown : nxhost::shownBlocks())
+        if (shown.id == "string0") names.push_back(shown.properties.at("Value").front());
+    EXPECT_EQ(names, (Texts{"plate", ""}));
+}
+
+// Each refusal shows its message and changes no file.
+TEST_F(RenameComponent, RefusedNamesChangeNoFile) {
+    struct Case {
+        std::string name;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"", kNoName},
+        {"top", kNameExists},
+        {"gear", kNameExists},
+        {"sub/gear", kNameNotAFileName},
+        {"..\\gear", kNameNotAFileName},
+        {"c:gear", kNameNotAFileName},
+        {"gear*", kNameNotAFileName},
+        {"gear?", kNameNotAFileName},
+        {"\"gear\"", kNameNotAFileName},
+        {"<gear>", kNameNotAFileName},
+        {"gear|2", kNameNotAFileName},
+        {"gear\t2", kNameNotAFileName},
+        {".", kNameNotAFileName},
+        {"..", kNameNotAFileName},
+        {" gear", kNameNotAFileName},
+        {"gear ", kNameNotAFileName},
+        {".gear", kNameNotAFileName},
+        {"gear.", kNameNotAFileName},
+    };
+    const auto before = snapshot(scratch().path());
+    for (const Case& c : cases) {
+        SCOPED_TRACE("\"" + c.name + "\"");
+        nxhost::resetSession();
+        openAssembly();
+        nxhost::user().select("selection0", {"gear"}).set("string0", c.name).apply().cancel();
+        press(kButton);
+        EXPECT_EQ(messages(), Texts{c.message});
+        EXPECT_EQ(snapshot(scratch().path()), before);
+    }
+}
+
+TEST_F(RenameComponent, NothingSelectedIsRefused) {
+    openAssembly();
+    const auto before = snapshot(scratch().path());
+    nxhost::user().set("string0", "gear_v2").apply().cancel();
+    press(kButton);
+    EXPECT_EQ(messages(), Texts{kNotLoaded});
+    EXPECT_EQ(snapshot(scratch().path()), before);
+}
+
+// A save that fails keeps the old file; an assembly that cannot be saved keeps it too, so no
+// assembly on disk names a deleted file.
+TEST_F(RenameComponent, FailedSavesKeepTheOldFile) {
+    struct Case {
+        const char* why;
+        const char* call;
+        nxhost::FaultKind kind;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"the save under the new name throws", "BasePart::SaveAs", nxhost::FaultKind::StandardException, kSaveAsFailed},
+        {"the save under the new name is refused", "BasePart::SaveAs", nxhost::FaultKind::HostException, kSaveAsFailed},
+        {"the assembly cannot be saved", "BasePart::Save", nxhost::FaultKind::HostException,
+         "装配保存失败，旧文件未删除：" + inFolder("top.prt")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        nxhost::resetSession();
+        openAssembly();
+        const std::string top = nxhost::testing::readFile(inFolder("top.prt"));
+        const std::string gear = nxhost::testing::readFile(inFolder("gear.prt"));
+        nxhost::injectFault(c.call, c.kind);
+        nxhost::user().select("selection0", {"gear"}).set("string0", "gear_v2").apply().cancel();
+        press(kButton);
+        EXPECT_EQ(messages(), Texts{c.message});
+        EXPECT_EQ(nxhost::testing::readFile(inFolder("gear.prt")), gear);
+        EXPECT_EQ(nxhost::testing::readFile(inFolder("top.prt")), top);
+        nxhost::clearFaults();
+        std::remove(inFolder("gear_v2.prt").c_str());
+    }
+}
+
+}  // namespace
