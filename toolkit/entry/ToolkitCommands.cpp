@@ -2,6 +2,7 @@
 
 #include "common/DialogFrame.hpp"
 #include "toolkit/assembly/zentrikToolKits_projectInit.hpp"
+#include "toolkit/assembly/zentrik_ToolKits_importStandardParts.hpp"
 #include "toolkit/entry/zentrikToolKits_Preferences.hpp"
 #include "toolkit/modelling/BoundingBoxInfoCommand.hpp"
 #include "toolkit/modelling/RemoveHighlightCommand.hpp"
@@ -9,6 +10,7 @@
 #include "toolkit/modelling/ViewOrientCommand.hpp"
 #include "toolkit/modelling/zentrikToolKits_SmartUnite.hpp"
 #include "toolkit/modelling/zentrikToolKits_createFullArc.hpp"
+#include "toolkit/modelling/zentrikToolKits_stdImportParts.hpp"
 #include "toolkit/modelling/zentrikToolkits_createCurveCenter.hpp"
 #include "toolkit/pmi/MBD_PMIInformation.hpp"
 
@@ -18,6 +20,7 @@ const std::vector<EntryCommand>& toolkitCommands() {
     static const std::vector<EntryCommand> commands = {
         {"ZENTRIK_PROJECTINIT_BTN", runDialogCommand<zentrikToolKits_projectInit>},
         {"ZENTRIK_TOOLKITS_CONFIG", runDialogCommand<zentrikToolKits_Preferences>},
+        {"ZENTRIK_IMPORTPARTS_BTN", runDialogCommand<zentrik_ToolKits_importStandardParts>},
         {"ZENTRIK_REMOVEPARAM_BTN", runCommandMethod<RemoveParametersCommand, &RemoveParametersCommand::execute>},
         {"ZENTRIK_VIEWORIENTXY_BTN", runCommandMethod<ViewOrientCommand, &ViewOrientCommand::orientTop>},
         {"ZENTRIK_VIEWORIENTXZ_BTN", runCommandMethod<ViewOrientCommand, &ViewOrientCommand::orientFront>},
@@ -30,6 +33,7 @@ const std::vector<EntryCommand>& toolkitCommands() {
         {"ZENTRIK_CURVECENTER_BTN", runDialogCommand<zentrikToolkits_createCurveCenter>},
         {"ZENTRIK_SMARTUNITE_BTN", runDialogCommand<zentrikToolKits_SmartUnite>},
         {"ZENTRIK_EDGECURVE_BTN", runDialogCommand<zentrikToolKits_createFullArc>},
+        {"ZENTRIK_IMPORTSTDFEATURE_BTN", runDialogCommand<zentrikToolKits_stdImportParts>},
         {"ZENTRIK_PMIINFOR_BTN", runGuardedDialogCommand<MBD_PMIInformation>},
     };
     return commands;

@@ -36,6 +36,7 @@ enum class EventKind {
     HelpContext,      // text = what the help system did ("load MAP", "push CONTEXT", "pop CONTEXT"), code = status
     SelectionPrompt,  // title = prompt title, text = prompt and what the user selected, code = response
     SelectionRefused, // title = block id or prompt title, text = the object the selection did not take and why
+    ImageShown,       // title = block id, text = the picture file a drawing area now shows
 };
 
 struct HostEvent {

@@ -21,6 +21,9 @@ struct ShownTreeNode {
     std::string icon;
     std::string selectedIcon;
     bool selected = false;
+    bool expanded = false;
+    int foregroundColor = 0;                   // 0: the tree's own text colour
+    std::map<std::string, std::string> data;   // the node's named values
 };
 
 struct ShownBlock {

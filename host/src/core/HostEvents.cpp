@@ -48,6 +48,7 @@ const char* kindName(EventKind kind) {
         case EventKind::HelpContext: return "help";
         case EventKind::SelectionPrompt: return "selection";
         case EventKind::SelectionRefused: return "selection refused";
+        case EventKind::ImageShown: return "picture";
     }
     return "event";
 }
@@ -86,6 +87,7 @@ std::string describe(const HostEvent& event) {
             break;
         case EventKind::BlockProperties:
         case EventKind::SelectionRefused:
+        case EventKind::ImageShown:
             line += " " + event.title + ": " + event.text;
             break;
         case EventKind::SelectionPrompt:

@@ -27,6 +27,9 @@ void addNodes(const NXOpen::BlockStyler::Tree& tree, NXOpen::BlockStyler::Node* 
         row.icon = node->DisplayIcon().str();
         row.selectedIcon = node->SelectedIcon().str();
         row.selected = node->IsSelected();
+        row.expanded = node->IsExpanded();
+        row.foregroundColor = node->ForegroundColor();
+        row.data = node->GetNodeData()->Strings();
         shown.nodes.push_back(std::move(row));
         addNodes(tree, node->FirstChildNode(), depth + 1, shown);
     }
@@ -58,7 +61,9 @@ void recordShownBlock(const std::string& dialog, const NXOpen::BlockStyler::UIBl
         for (const ShownTreeNode& node : shown.nodes)
             recordEvent({EventKind::BlockProperties, shown.id,
                          std::string(static_cast<std::size_t>(node.depth) * 2, ' ') + joined(node.cells) +
-                             (node.icon.empty() ? "" : " (icon " + node.icon + ")") + (node.selected ? " (selected)" : ""),
+                             (node.icon.empty() ? "" : " (icon " + node.icon + ")") + (node.selected ? " (selected)" : "") +
+                             (node.expanded ? " (expanded)" : "") +
+                             (node.foregroundColor == 0 ? "" : " (colour " + std::to_string(node.foregroundColor) + ")"),
                          0});
     }
     areaState<ShownBlocks>().blocks.push_back(std::move(shown));

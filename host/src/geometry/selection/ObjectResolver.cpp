@@ -29,6 +29,7 @@ constexpr double kTieTolerance = 1e-9;
 bool kindMatches(const std::string& kind, const NXOpen::TaggedObject& object) {
     const ObjectKind actual = kindOf(object);
     if (kind == "curve") return isCurveKind(actual);
+    if (kind == "csys") return actual == ObjectKind::CoordinateSystem;
     return kind == kindName(actual);
 }
 
@@ -162,7 +163,8 @@ ObjectPick byPoint(const std::string& word, std::size_t at) {
 
 const std::vector<std::string>& pickKinds() {
     static const std::vector<std::string> kinds = {"body", "face", "edge", "vertex", "curve", "line", "arc", "ellipse",
-                                                   "parabola", "hyperbola", "spline", "point", "feature", "dimension"};
+                                                   "parabola", "hyperbola", "spline", "point", "feature", "dimension",
+                                                   "csys"};
     return kinds;
 }
 

@@ -22,7 +22,8 @@ struct ObjectPick {
 ObjectPick resolveObject(const std::string& word);
 
 // The kinds a word can name: "body", "face", "edge", "vertex", "curve", "line", "arc", "ellipse",
-// "parabola", "hyperbola", "spline", "point", "feature", "dimension".
+// "parabola", "hyperbola", "spline", "point", "feature", "dimension", "csys" (coordinate systems
+// other than the WCS).
 const std::vector<std::string>& pickKinds();
 
 }  // namespace nxhost
