@@ -8,4 +8,6 @@ function(zentrik_add_plugin name)
   target_link_libraries(${name} PRIVATE nxhost)
   target_link_options(${name} PRIVATE -Wl,--no-undefined)
   set_property(GLOBAL APPEND PROPERTY ZENTRIK_PLUGINS ${name})
+  # The plug-in's menu file (menus/NAME.menu) ships beside the library, where the host looks for it.
+  configure_file(${PROJECT_SOURCE_DIR}/menus/${name}.menu ${CMAKE_LIBRARY_OUTPUT_DIRECTORY}/${name}.menu COPYONLY)
 endfunction()

@@ -7,14 +7,14 @@
 #include "NXOpen/CAM/NCGroup.hxx"
 #include "NXOpen/CAM/NCGroupCollection.hxx"
 #include "NXOpen/NXException.hxx"
-#include "NXOpen/NXMessageBox.hxx"
 #include "NXOpen/NXObjectManager.hxx"
+#include "cam/dialogs/CamNameError.hpp"
+#include "cam/dialogs/CamRenaming.hpp"
+#include "cam/dialogs/NavigatorSelection.hpp"
 #include "cam/preferences/CamPreferencesXml.hpp"
 #include "cam/preferences/PaddedNumber.hpp"
 #include "cam/preferences/PreferenceXml.hpp"
-#include "cam/programs/NameReplacement.hpp"
 #include "cam/programs/ProgramNumbering.hpp"
-#include "common/AsciiCase.hpp"
 #include "common/DialogFrame.hpp"
 #include "common/HostMemory.hpp"
 #include "common/InstallPaths.hpp"
@@ -64,16 +64,13 @@ constexpr const char* kTemplateTypesUnreadable = "读取加工模板类型失败
 constexpr const char* kNoTemplateTypes = "加工设置没有可用的模板类型，无法创建程序组";
 constexpr const char* kNegativeNumber = "编号不能为负数";
 constexpr const char* kNumbersTooWide = "编号超出了程序组编号位数";
-constexpr const char* kReplacementHoldsFindText = "替换字符串中不能包含查找字符串";
-constexpr const char* kReplacedNameTooLong = "替换后的程序组名称太长";
-constexpr const char* kReplacementNeverEnds = "查找替换无法结束，请修改查找或替换字符串";
+constexpr zentrik::CamRenameTexts kRenameTexts = {kFindTextEmpty, kReplacementEmpty, kSelectOne, kNotAProgramGroup,
+                                                   {kFindTextNotInName, "替换后的程序组名称太长"}};
 
-int refuse(const char* message) {
-    uc1601(message, 1);
-    return 1;
-}
+int refuse(const char* message) { return zentrik::refuseCamInput(message); }
 
 CAM::NCGroup* groupOf(tag_t node) { return dynamic_cast<CAM::NCGroup*>(NXObjectManager::Get(node)); }
+CAM::CAMObject* programGroupOf(tag_t node) { return groupOf(node); }
 
 }  // namespace
 
@@ -255,10 +252,8 @@ int zentrikCamToolKits_createProgramGroup::apply_cb() {
                 default: return 0;
             }
         } catch (const NXException& error) {
-            // The host refuses a name another CAM object has; any other refusal is shown as the
-            // host words it. The dialog stays open for a correction.
-            const NXString text = error.ErrorCode() == UF_CAM_err_duplicate_name ? NXString(kDuplicateName) : error.Message();
-            theUI->NXMessageBox()->Show("NXException", NXMessageBox::DialogTypeError, text);
+            // The dialog stays open for a correction.
+            zentrik::showCamNameError(theUI, error, kDuplicateName);
             return 1;
         }
     });
@@ -350,13 +345,6 @@ bool zentrikCamToolKits_createProgramGroup::fieldBoundsAccepted(int lower, int u
     return batchBoundsAccepted(static_cast<std::uint32_t>(lower), static_cast<std::uint32_t>(upper));
 }
 
-int zentrikCamToolKits_createProgramGroup::askSelectedNodes(std::vector<tag_t>& nodes) {
-    zentrik::HostArray<tag_t> selected;
-    const int status = UF_UI_ONT_ask_selected_nodes(selected.countAddress(), selected.dataAddress());
-    nodes.assign(selected.begin(), selected.end());
-    return status;
-}
-
 bool zentrikCamToolKits_createProgramGroup::isProgramRoot(tag_t node) {
     tag_t setup = NULL_TAG;
     tag_t root = NULL_TAG;
@@ -412,7 +400,7 @@ int zentrikCamToolKits_createProgramGroup::createGroups(tag_t parent) {
 
 int zentrikCamToolKits_createProgramGroup::createNextNumber() {
     std::vector<tag_t> nodes;
-    int status = askSelectedNodes(nodes);
+    int status = zentrik::askSelectedNodes(nodes);
     if (status != 0) return status;
     if (nodes.size() >= 2) return refuse(kSelectOnlyOne);
     if (nodes.empty()) return refuse(kSelectOne);
@@ -437,7 +425,7 @@ int zentrikCamToolKits_createProgramGroup::renameGroups() {
 
 int zentrikCamToolKits_createProgramGroup::renameOne() {
     std::vector<tag_t> nodes;
-    const int status = askSelectedNodes(nodes);
+    const int status = zentrik::askSelectedNodes(nodes);
     if (status != 0) return status;
     if (nodes.size() >= 2) return refuse(kSelectOnlyOne);
     if (nodes.empty()) return refuse(kSelectOne);
@@ -445,55 +433,27 @@ int zentrikCamToolKits_createProgramGroup::renameOne() {
     if (group == nullptr) return refuse(kNotAProgramGroup);
     const NXString newName = stringEditSingle->Value();
     if (isEmptyNXString(newName)) return refuse(kNewNameEmpty);
-    group->SetName(newName);
-    UF_UI_ONT_refresh();
+    zentrik::renameCamObject(*group, newName.str());
     return 0;
 }
 
 int zentrikCamToolKits_createProgramGroup::renameByFindAndReplace() {
-    const NXString find = stringEditFind->Value();
-    const NXString replacement = stringEditReplace->Value();
-    if (isEmptyNXString(find)) return refuse(kFindTextEmpty);
-    if (isEmptyNXString(replacement)) return refuse(kReplacementEmpty);
-    // The host keeps CAM names in upper case, so the text is looked for in that form.
-    const std::string findText = zentrik::toUpperAscii(find.str());
-    // Replacing again from the start would find the text in every replacement for ever.
-    if (replacement.str().find(findText) != std::string::npos) return refuse(kReplacementHoldsFindText);
-
-    std::vector<tag_t> nodes;
-    const int status = askSelectedNodes(nodes);
-    if (status != 0) return status;
-    if (nodes.empty()) return refuse(kSelectOne);
-    for (tag_t node : nodes) {
-        CAM::NCGroup* group = groupOf(node);
-        if (group == nullptr) return refuse(kNotAProgramGroup);
-        const zentrik::NameReplacement result =
-            zentrik::replaceUntilGone(group->Name().str(), findText, replacement.str(), UF_OBJ_NAME_LEN);
-        switch (result.outcome) {
-            case zentrik::ReplacementOutcome::NotFound: return refuse(kFindTextNotInName);
-            case zentrik::ReplacementOutcome::TooLong: return refuse(kReplacedNameTooLong);
-            case zentrik::ReplacementOutcome::DoesNotEnd: return refuse(kReplacementNeverEnds);
-            case zentrik::ReplacementOutcome::Replaced: break;
-        }
-        group->SetName(result.name);
-        UF_UI_ONT_refresh();
-    }
-    return 0;
+    return zentrik::renameSelectedByFindAndReplace(stringEditFind->Value(), stringEditReplace->Value(), kRenameTexts,
+                                                   programGroupOf);
 }
 
 int zentrikCamToolKits_createProgramGroup::renameInSequence() {
     const NXString masterName = stringEditOrderMaster->Value();
     if (isEmptyNXString(masterName)) return refuse(kMasterNameEmpty);
     std::vector<tag_t> nodes;
-    const int status = askSelectedNodes(nodes);
+    const int status = zentrik::askSelectedNodes(nodes);
     if (status != 0) return status;
     if (nodes.empty()) return refuse(kSelectOne);
     if (!zentrik::numberFitsWidth(nodes.size(), numberWidth)) return refuse(kNumbersTooWide);
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         CAM::NCGroup* group = groupOf(nodes[i]);
         if (group == nullptr) return refuse(kNotAProgramGroup);
-        group->SetName(zentrik::formatPaddedNumber(static_cast<int>(i + 1), numberWidth, masterName.str()));
-        UF_UI_ONT_refresh();
+        zentrik::renameCamObject(*group, zentrik::formatPaddedNumber(static_cast<int>(i + 1), numberWidth, masterName.str()));
     }
     return 0;
 }

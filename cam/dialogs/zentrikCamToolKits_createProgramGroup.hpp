@@ -106,8 +106,6 @@ private:
     int renameByFindAndReplace();
     int renameInSequence();
 
-    // The selected nodes of the navigator, in its order.
-    int askSelectedNodes(std::vector<tag_t>& nodes);
     // The program root, or a group of the program-order tree.
     bool isProgramGroup(tag_t node);
     bool isProgramRoot(tag_t node);

@@ -28,14 +28,22 @@ const char* usage() {
            "  nxhost press LIBRARY BUTTON [--part FILE.prt] [--script FILE] [--save] [--json] [--install DIR]\n"
            "               [--application modeling|manufacturing|CODE]\n"
            "      load the plug-in LIBRARY (a name such as zentrikToolKits, or a path), press BUTTON with\n"
-           "      FILE.prt as work and display part, play the user script and print what the user saw;\n"
-           "      --save writes the open parts back afterwards; --application puts the user in that\n"
-           "      application first (modeling when not given)\n"
+           "      FILE.prt as work and display part, play the user script and print what the user saw and\n"
+           "      what changed; --save writes the open parts back afterwards (not when the script failed);\n"
+           "      --application puts the user in that application first (modeling when not given)\n"
+           "  nxhost buttons [LIBRARY]\n"
+           "      list the buttons of a plug-in's menu (of every plug-in when none is named)\n"
            "  nxhost new FILE.prt [--inch]\n"
            "      create an empty metric (or inch) part file\n"
-           "  nxhost info FILE.prt\n"
-           "      print a part's contents\n"
-           "The install folder is $zentrikToolKits_Dir, else --install, else the shipped install/ folder.\n";
+           "  nxhost info FILE.prt [--json]\n"
+           "      print a part's contents; objects are named kind:N as a script names them, faces and\n"
+           "      edges with a point a script can pick them at (face@x,y,z)\n"
+           "The install folder is the one --install names, else $zentrikToolKits_Dir, else a copy of the\n"
+           "shipped install/ folder made on first use in $XDG_DATA_HOME/nxhost/install (default\n"
+           "~/.local/share/nxhost/install), so the checkout stays clean.\n"
+           "Exit codes: 0 done; 1 error; 2 the plug-in could not be loaded; 3 the user script failed (play\n"
+           "stopped at that line, nothing saved); 4 no command answered the button; 5 a save failed;\n"
+           "64 bad command line.\n";
 }
 
 Options parseOptions(const std::vector<std::string>& arguments) {
@@ -66,6 +74,9 @@ Options parseOptions(const std::vector<std::string>& arguments) {
         if (positional.size() != 3) throw std::invalid_argument("press needs LIBRARY and BUTTON");
         options.library = positional[1];
         options.button = positional[2];
+    } else if (options.command == "buttons") {
+        if (positional.size() > 2) throw std::invalid_argument("buttons takes at most one LIBRARY");
+        if (positional.size() == 2) options.library = positional[1];
     } else if (options.command == "new" || options.command == "info") {
         if (positional.size() != 2) throw std::invalid_argument(options.command + " needs one part file");
         options.partPath = positional[1];

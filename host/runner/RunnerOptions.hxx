@@ -8,7 +8,7 @@
 namespace nxhost::runner {
 
 struct Options {
-    std::string command;  // press, new, info, help
+    std::string command;  // press, buttons, new, info, help
     std::string library;
     std::string button;
     std::string partPath;

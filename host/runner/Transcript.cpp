@@ -13,18 +13,26 @@ bool userVisible(const HostEvent& event) {
 }
 }  // namespace
 
-void printTranscript(std::ostream& out, bool json) {
+void printTranscript(std::ostream& out, bool json, const RunReport& report) {
     if (json) {
         nlohmann::json list = nlohmann::json::array();
         for (const HostEvent& event : events()) {
             if (!userVisible(event)) continue;
-            list.push_back({{"kind", kindName(event.kind)}, {"title", event.title}, {"text", event.text}, {"code", event.code}});
+            nlohmann::json item = {{"kind", kindName(event.kind)}, {"title", event.title}, {"text", event.text}, {"code", event.code}};
+            if (!event.cells.empty()) item["cells"] = event.cells;
+            list.push_back(std::move(item));
         }
-        out << nlohmann::json{{"events", list}}.dump(2) << "\n";
+        nlohmann::json whole = {{"events", list}, {"changes", report.changes}};
+        if (!report.failure.empty()) whole["failure"] = report.failure;
+        out << whole.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
         return;
     }
     for (const HostEvent& event : events())
         if (userVisible(event)) out << describe(event) << "\n";
+    if (!report.changes.empty()) {
+        out << "changes:\n";
+        for (const std::string& change : report.changes) out << "  " << change << "\n";
+    }
 }
 
 }  // namespace nxhost::runner

@@ -3,14 +3,18 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "ChangeWatch.hxx"
+#include "InstallFolder.hxx"
 #include "NXOpen/NXException.hxx"
 #include "NXOpen/Session.hxx"
+#include "PartInfo.hxx"
 #include "RunnerOptions.hxx"
 #include "Transcript.hxx"
 #include "nxhost/Excel.hxx"
 #include "nxhost/HostEvents.hxx"
 #include "nxhost/HostSession.hxx"
 #include "nxhost/PluginHost.hxx"
+#include "nxhost/PluginMenus.hxx"
 #include "nxhost/ScriptedUser.hxx"
 
 #ifndef NXHOST_DEFAULT_INSTALL_DIR
@@ -21,46 +25,117 @@ namespace {
 
 using nxhost::runner::Options;
 
-void setInstallFolder(const Options& options) {
-    if (!options.installDir.empty()) {
-        ::setenv("zentrikToolKits_Dir", options.installDir.c_str(), 1);
-        return;
+enum ExitCode { kDone = 0, kError = 1, kNotLoaded = 2, kScriptFailed = 3, kUnanswered = 4, kSaveFailed = 5, kUsage = 64 };
+
+std::string folderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
+}
+
+// Whether the library's menu offers the button; a library that ships no menu offers any.
+bool menuOffers(const std::string& library, const std::string& button) {
+    const auto menu = nxhost::pluginMenu(library);
+    if (!menu) return true;
+    for (const nxhost::MenuButton& offered : *menu)
+        if (offered.name == button) return true;
+    return false;
+}
+
+// The library's name as the user knows it: zentrikToolKits for .../libzentrikToolKits.so.
+std::string libraryName(const std::string& library) {
+    std::string name = library.substr(library.rfind('/') + 1);
+    if (name.size() > 3 && name.compare(name.size() - 3, 3, ".so") == 0) name.resize(name.size() - 3);
+    if (library.find('/') != std::string::npos && name.rfind("lib", 0) == 0 && name.size() > 3) name.erase(0, 3);
+    return name;
+}
+
+// Saves every open part; a part that cannot be saved is named and the others are still saved.
+std::string saveAll(NXOpen::PartCollection& parts) {
+    std::string failures;
+    for (NXOpen::BasePart* part : parts.ToArray()) {
+        try {
+            part->Save();
+        } catch (const std::exception& e) {
+            failures += (failures.empty() ? "" : "; ") + std::string(e.what());
+        }
     }
-    const char* current = std::getenv("zentrikToolKits_Dir");
-    if (current == nullptr) ::setenv("zentrikToolKits_Dir", NXHOST_DEFAULT_INSTALL_DIR, 1);
+    return failures;
 }
 
 int press(const Options& options) {
-    setInstallFolder(options);
+    const std::string install = nxhost::runner::chooseInstallFolder(options.installDir, NXHOST_DEFAULT_INSTALL_DIR);
+    ::setenv("zentrikToolKits_Dir", install.c_str(), 1);
     if (options.applicationModule) nxhost::setApplicationModule(*options.applicationModule);
     NXOpen::PartCollection* parts = NXOpen::Session::GetSession()->Parts();
+    std::vector<std::string> watched{install};
     if (!options.partPath.empty()) {
         auto* part = dynamic_cast<NXOpen::Part*>(parts->Open(options.partPath));
         parts->SetDisplay(part);
+        watched.push_back(folderOf(part->FullPath().str()));
     }
     if (!options.scriptPath.empty())
         for (nxhost::UserAction& action : nxhost::readScriptFile(options.scriptPath)) nxhost::user().add(std::move(action));
+    // The runner's user stops at the first action that cannot be done, as a person would.
+    nxhost::user().stopAtFirstFailure(true);
 
+    const nxhost::runner::ChangeWatch watch(watched);
+    const std::size_t eventsBefore = nxhost::events().size();
     nxhost::PressOutcome outcome = nxhost::pressButton(options.library, options.button);
     if (!outcome.ran) {
         std::cerr << "nxhost: " << outcome.error << "\n";
-        return 2;
+        return kNotLoaded;
     }
     if (!nxhost::user().empty())
-        nxhost::recordEvent({nxhost::EventKind::ScriptError, "", std::to_string(nxhost::user().size()) +
-                                                                     " scripted action(s) were left over", 0});
-    if (options.save)
-        for (NXOpen::BasePart* part : parts->ToArray()) part->Save();
+        nxhost::user().fail("", std::to_string(nxhost::user().size()) + " scripted action(s) were left over",
+                            nxhost::user().front().line);
+
+    nxhost::runner::RunReport report;
+    int code = kDone;
+    const bool answered = outcome.answered && menuOffers(options.library, options.button);
+    if (!answered) {
+        report.failure = "no command of " + libraryName(options.library) + " answered " + options.button;
+        code = kUnanswered;
+    } else if (!nxhost::user().firstFailure().empty()) {
+        report.failure = "the user script failed at " + nxhost::user().firstFailure() + "; nothing was saved";
+        code = kScriptFailed;
+    } else if (options.save) {
+        const std::string failures = saveAll(*parts);
+        if (!failures.empty()) {
+            report.failure = "saving failed: " + failures;
+            code = kSaveFailed;
+        }
+    }
     // A shown Excel stays open after the command; its view files show the workbooks as they are now.
     nxhost::excel::refreshViews();
-    nxhost::runner::printTranscript(std::cout, options.json);
-    return 0;
+    report.changes = watch.changes(eventsBefore);
+    nxhost::runner::printTranscript(std::cout, options.json, report);
+    if (!report.failure.empty()) std::cerr << "nxhost: " << report.failure << "\n";
+    return code;
+}
+
+int buttons(const Options& options) {
+    std::vector<std::string> libraries{options.library};
+    if (options.library.empty()) libraries = nxhost::menuLibraries();
+    for (const std::string& library : libraries) {
+        const auto menu = nxhost::pluginMenu(library);
+        if (!menu) {
+            std::cerr << "nxhost: " << library << " ships no menu file (" << nxhost::menuPath(library) << ")\n";
+            return kError;
+        }
+        std::cout << libraryName(library) << ":\n";
+        for (const nxhost::MenuButton& button : *menu) std::cout << "  " << button.name << "  " << button.label << "\n";
+    }
+    return kDone;
 }
 
 int info(const Options& options) {
     auto* part = dynamic_cast<NXOpen::Part*>(NXOpen::Session::GetSession()->Parts()->Open(options.partPath));
-    std::cout << nxhost::describePart(*part);
-    return 0;
+    const std::string description = nxhost::describePart(*part);
+    if (options.json)
+        std::cout << nxhost::runner::partInfoJson(description) << "\n";
+    else
+        std::cout << description;
+    return kDone;
 }
 
 }  // namespace
@@ -71,18 +146,19 @@ int main(int argc, char** argv) {
         options = nxhost::runner::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const std::invalid_argument& e) {
         std::cerr << "nxhost: " << e.what() << "\n" << nxhost::runner::usage();
-        return 64;
+        return kUsage;
     }
     try {
         if (options.command == "help") {
             std::cout << nxhost::runner::usage();
-            return 0;
+            return kDone;
         }
         if (options.command == "new") {
             nxhost::createEmptyPartFile(options.partPath, options.units);
             std::cout << "created " << options.partPath << "\n";
-            return 0;
+            return kDone;
         }
+        if (options.command == "buttons") return buttons(options);
         if (options.command == "info") return info(options);
         return press(options);
     } catch (const NXOpen::NXException& e) {
@@ -90,5 +166,5 @@ int main(int argc, char** argv) {
     } catch (const std::exception& e) {
         std::cerr << "nxhost: " << e.what() << "\n";
     }
-    return 1;
+    return kError;
 }

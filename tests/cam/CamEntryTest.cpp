@@ -32,14 +32,17 @@ protected:
     }
 };
 
-// The rows of the dispatch table that have landed, with the dialog each opens.
+// The rows of the dispatch table, with the dialog each opens.
 struct Row {
     const char* button;
     const char* layout;
 };
 const Row kRows[] = {
     {"ZENTRIK_CREATEPROGRAMGROUP_BTN", "zentrikCamToolKits_createProgramGroup.dlx"},
+    {"ZENTRIK_RENAMEPATH_BTN", "zentrikCamToolKits_renamePath.dlx"},
     {"ZENTRIK_CAMPREFERENCES_BTN", "zentrikCamToolKits_preferences.dlx"},
+    {"ZENTRIK_EDITTOOLCHANGE_BTN", "zentrikCamToolKits_editToolChange.dlx"},
+    {"ZENTRIK_MOLDCAM_BTN", "zentrikToolKits_moldCAM.dlx"},
 };
 
 TEST_F(CamEntryTest, InstallFolderVariableIsCheckedBeforeTheCamSession) {
@@ -150,10 +153,10 @@ TEST_F(CamEntryTest, EachRowOpensItsDialogWithEveryBlockFound) {
 
 TEST_F(CamEntryTest, NamesAreComparedExactly) {
     openSampleInManufacturing();
-    // Other libraries' names, rows this library does not have yet, case and blanks.
+    // Other libraries' names, case and blanks.
     for (const char* button : {"ZENTRIK_TOOLKITS_CONFIG", "ABOUTTOOLKITS", "DMT_FIT_BTN", "zentrik_campreferences_btn",
-                               "ZENTRIK_CAMPREFERENCES_BTN ", "", "ZENTRIK_RENAMEPATH_BTN", "ZENTRIK_EDITTOOLCHANGE_BTN",
-                               "ZENTRIK_MOLDCAM_BTN"}) {
+                               "ZENTRIK_CAMPREFERENCES_BTN ", "", "zentrik_renamepath_btn", " ZENTRIK_EDITTOOLCHANGE_BTN",
+                               "ZENTRIK_MOLDCAM"}) {
         SCOPED_TRACE(button);
         press(button);
         EXPECT_TRUE(createdDialogs().empty());

@@ -11,6 +11,18 @@
 
 namespace camtest {
 
+const std::vector<std::string> kSampleProgramOperations = {
+    "CAVITY_MILL (CavityMilling, tool number 1, adjust register 1)",
+    "ZLEVEL_PROFILE (ZLevelMilling, tool number 0, adjust register 0)",
+    "ZLEVEL_STEEP (VariableZLevelMilling, tool number 0, adjust register 0)",
+    "CONTOUR_AREA (SurfaceContour, tool number 0, adjust register 0)",
+};
+const std::vector<std::string> kSampleCavity7Operations = {
+    "FACE_MILLING (FaceMilling, tool number 0, adjust register 0)",
+    "PLANAR_PROFILE (PlanarMilling, tool number 0, adjust register 0)",
+    "GENERIC_MOTION (GenericMotionControl, tool number 0, adjust register 0)",
+};
+
 NXOpen::Part& CamPluginTest::openSamplePart() {
     const std::string path = scratch().file("mould_cam.prt");
     nxhost::testing::writeFile(path, nxhost::testing::readFile(nxhost::testing::camSamplePath()));

@@ -39,4 +39,8 @@ protected:
     void writePreferences(const std::string& masterName, const std::string& widthPattern);
 };
 
+// The operations of the sample's groups PROGRAM and CAVITY7 as programOrder() prints them.
+extern const std::vector<std::string> kSampleProgramOperations;
+extern const std::vector<std::string> kSampleCavity7Operations;
+
 }  // namespace camtest

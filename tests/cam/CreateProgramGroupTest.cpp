@@ -47,7 +47,9 @@ TEST_F(CreateProgramGroupTest, OneGroupGoesToTheEndOfTheRootOrOfTheSelectedGroup
 
     selectNodes({"PROGRAM"});
     create("0", {{"stringCreateSingle", "SEMI"}});
-    EXPECT_EQ(membersOf("PROGRAM"), (Names{"CAVITY_MILL (CavityMilling)", "ZLEVEL_PROFILE (ZLevelMilling)", "SEMI"}));
+    Names programMembers = camtest::kSampleProgramOperations;
+    programMembers.push_back("SEMI");
+    EXPECT_EQ(membersOf("PROGRAM"), programMembers);
     EXPECT_TRUE(messages().empty());
     EXPECT_TRUE(boxes().empty());
 }
@@ -123,7 +125,7 @@ TEST_F(CreateProgramGroupTest, ANewGroupsParentMustBeTheRootOrAProgramGroup) {
             EXPECT_EQ(messages(), Names{"请选择程序组！"});
             EXPECT_EQ(closedBy(), "Cancel");
             EXPECT_EQ(rootMembers(), kSampleRoot);
-            EXPECT_EQ(membersOf("PROGRAM"), (Names{"CAVITY_MILL (CavityMilling)", "ZLEVEL_PROFILE (ZLevelMilling)"}));
+            EXPECT_EQ(membersOf("PROGRAM"), camtest::kSampleProgramOperations);
         }
     }
 }
@@ -231,7 +233,7 @@ TEST_F(CreateProgramGroupTest, ParentWithNumberedChildren) {
     selectNodes({"AABB"});
     create("2", {{"stringCreateParentP", "FINISH"}, {"stringCreateParentC", "F"}, {"integerCreateParentLL", "4"},
                  {"integerCreateParentUL", "5"}});
-    EXPECT_EQ(membersOf("AABB"), (Names{"DRILLING (HoleDrilling)", "FINISH"}));
+    EXPECT_EQ(membersOf("AABB"), (Names{"DRILLING (HoleDrilling, tool number 0, adjust register 0)", "FINISH"}));
     EXPECT_EQ(membersOf("FINISH"), (Names{"F04", "F05"}));
 }
 
@@ -326,7 +328,7 @@ TEST_F(CreateProgramGroupTest, NextNumberRefusals) {
         EXPECT_EQ(messages(), Names{c.message});
         EXPECT_EQ(closedBy(), "Cancel");
         EXPECT_EQ(rootMembers(), kSampleRoot);
-        EXPECT_EQ(membersOf("CAVITY7"), Names{"FACE_MILLING (FaceMilling)"});
+        EXPECT_EQ(membersOf("CAVITY7"), camtest::kSampleCavity7Operations);
     }
 }
 

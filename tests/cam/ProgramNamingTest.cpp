@@ -4,8 +4,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "cam/programs/CamFindReplace.hpp"
 #include "cam/programs/NameReplacement.hpp"
 #include "cam/programs/ProgramNumbering.hpp"
+#include "cam/programs/SequenceName.hpp"
 
 namespace {
 
@@ -82,6 +84,56 @@ TEST(NameReplacementTest, RepeatsFromTheStartUntilTheTextIsGone) {
         EXPECT_EQ(result.outcome, c.outcome) << c.name << " " << c.find << " " << c.replacement;
         EXPECT_EQ(result.name, c.result) << c.name << " " << c.find << " " << c.replacement;
     }
+}
+
+TEST(CamFindReplaceTest, FindsTheUpperCasedTextAndWordsRefusalsForTheObjectKind) {
+    const zentrik::CamFindReplaceTexts texts = {"not in name", "too long"};
+    const struct {
+        const char* name;
+        const char* find;
+        const char* replacement;
+        const char* pairRefusal;  // null: the pair is taken
+        const char* result;       // null: the name is refused
+        const char* refusal;
+    } cases[] = {
+        {"CAVITY_MILL", "mill", "CUT", nullptr, "CAVITY_CUT", nullptr},
+        {"AABB", "ab", "A", nullptr, "AA", nullptr},
+        // The replacement is used as typed: in lower case it cannot be found again.
+        {"AABB", "ab", "ab", nullptr, "AabB", nullptr},
+        {"DRILLING", "mill", "CUT", nullptr, nullptr, "not in name"},
+        {"DRILLING", "il", "LLII", nullptr, nullptr, "too long"},
+        {"DRILLING", "li", "ILL", nullptr, "DRIILLLLNG", nullptr},
+        {"DRILLING", "ll", "xLLy", "替换字符串中不能包含查找字符串", nullptr, nullptr},
+        {"DRILLING", "L", "L", "替换字符串中不能包含查找字符串", nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + c.find + " -> " + c.replacement);
+        const zentrik::CamFindReplace rule(c.find, c.replacement, texts, 128);
+        const char* pairRefusal = rule.pairRefusal();
+        EXPECT_EQ(pairRefusal ? std::string(pairRefusal) : std::string(), c.pairRefusal ? c.pairRefusal : "");
+        if (pairRefusal != nullptr) continue;
+        const char* refusal = "unset";
+        const std::optional<std::string> renamed = rule.rename(c.name, refusal);
+        if (c.result != nullptr) {
+            ASSERT_TRUE(renamed.has_value());
+            EXPECT_EQ(*renamed, c.result);
+            EXPECT_EQ(refusal, nullptr);
+        } else {
+            EXPECT_FALSE(renamed.has_value());
+            ASSERT_NE(refusal, nullptr);
+            EXPECT_STREQ(refusal, c.refusal);
+        }
+    }
+}
+
+TEST(SequenceNameTest, NumbersHaveTwoDigitsAtLeastAndAreNeverCut) {
+    const struct {
+        std::size_t number;
+        const char* name;
+    } cases[] = {{1, "ROUGH01"}, {9, "ROUGH09"}, {10, "ROUGH10"}, {99, "ROUGH99"}, {100, "ROUGH100"}, {105, "ROUGH105"},
+                 {4294967296ULL, "ROUGH4294967296"}};
+    for (const auto& c : cases) EXPECT_EQ(zentrik::sequenceName("ROUGH", c.number), c.name) << c.number;
+    EXPECT_EQ(zentrik::sequenceName("", 3), "03");
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ TEST_F(RenameProgramGroupTest, OneGroupGetsTheNewName) {
     rename("0", {"CAVITY7"}, {{"stringEditSingle", "core_7"}});
     EXPECT_EQ(closedBy(), "OK");
     EXPECT_EQ(rootMembers(), (Names{"PROGRAM", "CORE_7", "CAVITY099", "A9", "AABB"}));
-    EXPECT_EQ(membersOf("CORE_7"), Names{"FACE_MILLING (FaceMilling)"}) << "the group keeps its operations";
+    EXPECT_EQ(membersOf("CORE_7"), camtest::kSampleCavity7Operations) << "the group keeps its operations";
     EXPECT_GT(nxhost::navigatorRefreshCount(), 0);
 }
 

@@ -31,20 +31,34 @@ TEST_F(DraftmateEntryTest, RefusesOnlyAMissingInstallFolder) {
     EXPECT_TRUE(nxhost::eventsOf(nxhost::EventKind::DialogCreated).empty());
 }
 
-TEST_F(DraftmateEntryTest, TheFitButtonRunsTheLimitsAndFitsDialog) {
-    nxhost::user().cancel();
-    press("DMT_FIT_BTN");
-    const auto created = nxhost::eventsOf(nxhost::EventKind::DialogCreated);
-    ASSERT_EQ(created.size(), 1u) << transcript();
-    EXPECT_EQ(created.front().title, "DMT_fitTolerance.dlx");
-    const auto shown = nxhost::eventsOf(nxhost::EventKind::DialogShown);
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown.front().text, "apply,ok,update,initialize,dialogShown");
-    const auto closed = nxhost::eventsOf(nxhost::EventKind::DialogClosed);
-    ASSERT_EQ(closed.size(), 1u);
-    EXPECT_EQ(closed.front().text, "Cancel");
-    EXPECT_TRUE(messages().empty());
-    EXPECT_TRUE(boxes().empty()) << "the layout holds every block the dialog looks up";
+TEST_F(DraftmateEntryTest, EachButtonRunsItsDialog) {
+    const struct {
+        const char* button;
+        const char* layout;
+        const char* handlers;
+    } rows[] = {
+        {"DMT_DIAMETERSIGNAL_BTN", "DMT_diameterSignDlx.dlx", "apply,ok,update,initialize,dialogShown"},
+        // Every preset is written at its press: no Apply, no OK.
+        {"DMT_COMMONTOL_BTN", "DMT_commonTolDlx.dlx", "update,initialize,dialogShown"},
+        {"DMT_FIT_BTN", "DMT_fitTolerance.dlx", "apply,ok,update,initialize,dialogShown"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.button);
+        nxhost::resetSession();
+        nxhost::user().cancel();
+        press(row.button);
+        const auto created = nxhost::eventsOf(nxhost::EventKind::DialogCreated);
+        ASSERT_EQ(created.size(), 1u) << transcript();
+        EXPECT_EQ(created.front().title, row.layout);
+        const auto shown = nxhost::eventsOf(nxhost::EventKind::DialogShown);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown.front().text, row.handlers);
+        const auto closed = nxhost::eventsOf(nxhost::EventKind::DialogClosed);
+        ASSERT_EQ(closed.size(), 1u);
+        EXPECT_EQ(closed.front().text, "Cancel");
+        EXPECT_TRUE(messages().empty());
+        EXPECT_TRUE(boxes().empty()) << "the layout holds every block the dialog looks up: " << transcript();
+    }
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ private:
 
 TEST_F(ModellingRunner, SmartUniteOfThreeTouchingBlocksSavesOneBodyAndTwoUnites) {
     const std::string part = copyOfSample("touching_blocks.prt");
-    EXPECT_EQ(occurrences(runner("info " + part).output, "\n  body "), 3u);
+    EXPECT_EQ(occurrences(runner("info " + part).output, "\n  body:"), 3u);
 
     const RunnerRun united = press("ZENTRIK_SMARTUNITE_BTN", part, "smart_unite.script", true);
     EXPECT_EQ(united.exitCode, 0) << united.output;
@@ -48,7 +48,7 @@ TEST_F(ModellingRunner, SmartUniteOfThreeTouchingBlocksSavesOneBodyAndTwoUnites)
     EXPECT_FALSE(contains(united.output, "[message]")) << united.output;
 
     const RunnerRun info = runner("info " + part);
-    EXPECT_EQ(occurrences(info.output, "\n  body "), 1u) << info.output;
+    EXPECT_EQ(occurrences(info.output, "\n  body:"), 1u) << info.output;
     EXPECT_EQ(occurrences(info.output, ": UNITE"), 2u) << info.output;
 }
 
@@ -58,7 +58,7 @@ TEST_F(ModellingRunner, SmartUniteLeavesBlocksWithAGapApartWhateverTheTolerance)
     EXPECT_EQ(pressed.exitCode, 0) << pressed.output;
     EXPECT_TRUE(contains(pressed.output, "[dialog closed] zentrikToolKits_SmartUnite.dlx (OK)")) << pressed.output;
     const RunnerRun info = runner("info " + part);
-    EXPECT_EQ(occurrences(info.output, "\n  body "), 2u) << info.output;
+    EXPECT_EQ(occurrences(info.output, "\n  body:"), 2u) << info.output;
     EXPECT_EQ(occurrences(info.output, ": UNITE"), 0u) << info.output;
 }
 
@@ -99,7 +99,7 @@ TEST_F(ModellingRunner, CentrePointsAndFullArcOnThePlate) {
     const RunnerRun info = runner("info " + part);
     EXPECT_TRUE(contains(info.output, ": (30, 25, 20), colour")) << info.output;
     EXPECT_TRUE(contains(info.output, ": (90, 40, 20), colour")) << info.output;
-    EXPECT_EQ(occurrences(info.output, "\n  curve "), 2u) << info.output;
+    EXPECT_EQ(occurrences(info.output, "\n  curve:"), 2u) << info.output;
 }
 
 }  // namespace

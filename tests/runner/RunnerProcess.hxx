@@ -19,6 +19,8 @@ struct RunnerRun {
 
 // Runs "nxhost ARGUMENTS" in the test's working folder, or in workingFolder when one is given.
 RunnerRun runner(const std::string& arguments, const std::string& workingFolder = "");
+// Runs "nxhost ARGUMENTS" after the shell commands of setup (limits, traps) in the same shell.
+RunnerRun runnerAfter(const std::string& setup, const std::string& arguments);
 
 inline bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 

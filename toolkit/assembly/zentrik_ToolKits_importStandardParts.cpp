@@ -108,7 +108,7 @@ void zentrik_ToolKits_importStandardParts::initialize_cb() {
         groupAction = lookup.find<Group>("groupAction", "Group");
         buttonCreatePics = lookup.find<Button>("buttonCreatePics", "Button");
         buttonBrowse = lookup.find<Button>("buttonBrowse", "Button");
-        separator0 = lookup.find<UIBlock>("separator0", "Separator");
+        separator0 = lookup.find<Separator>("separator0", "Separator");
         labelHelp = lookup.find<Label>("labelHelp", "Label");
         lookup.reportMissing();
 

@@ -16,6 +16,7 @@
 #include "NXOpen/BlockStyler/Group.hxx"
 #include "NXOpen/BlockStyler/Label.hxx"
 #include "NXOpen/BlockStyler/ScrolledWindow.hxx"
+#include "NXOpen/BlockStyler/Separator.hxx"
 #include "NXOpen/BlockStyler/SpecifyCSYS.hxx"
 #include "NXOpen/BlockStyler/SpecifyPoint.hxx"
 #include "NXOpen/BlockStyler/Toggle.hxx"
@@ -84,7 +85,7 @@ public:
     NXOpen::BlockStyler::Group* groupAction = nullptr;
     NXOpen::BlockStyler::Button* buttonCreatePics = nullptr;
     NXOpen::BlockStyler::Button* buttonBrowse = nullptr;
-    NXOpen::BlockStyler::UIBlock* separator0 = nullptr;
+    NXOpen::BlockStyler::Separator* separator0 = nullptr;
     NXOpen::BlockStyler::Label* labelHelp = nullptr;
     NXOpen::Part* workPart = nullptr;
 

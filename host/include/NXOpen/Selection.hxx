@@ -49,6 +49,11 @@ public:
     Response SelectTaggedObjects(const NXString& message, const NXString& title, SelectionScope scope,
                                  bool keepHighlighted, const std::vector<SelectionType>& types,
                                  std::vector<TaggedObject*>& objects);
+    // Several objects the masks admit (action 3) or any objects (action 0). Ok with the objects
+    // (none when the user picked nothing the masks admit), or Cancel with none.
+    Response SelectTaggedObjects(const NXString& message, const NXString& title, SelectionScope scope,
+                                 SelectionAction action, bool includeFeatures, bool keepHighlighted,
+                                 const std::vector<MaskTriple>& masks, std::vector<TaggedObject*>& objects);
     // One object the masks admit (action 3) or any object (action 0). ObjectSelected or
     // ObjectSelectedByName with the object and the point picked, or Cancel with null.
     Response SelectTaggedObject(const NXString& message, const NXString& title, SelectionScope scope,

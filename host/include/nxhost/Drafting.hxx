@@ -35,4 +35,8 @@ NXOpen::Annotations::Dimension& createDimension(NXOpen::BasePart& part, const Di
 // The space between the dimension and its appended text, as a factor of the text size.
 double appendedTextSpaceFactor(const NXOpen::Annotations::Dimension& dimension);
 
+// The dimension as a user reads it on the drawing: the text before, the radius or diameter symbol,
+// the value, the tolerance and the text after, for example "2X Ø30 +0.05/0".
+std::string dimensionReading(const NXOpen::Annotations::Dimension& dimension);
+
 }  // namespace nxhost

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace nxhost {
@@ -27,7 +28,9 @@ enum class EventKind {
     PartOpened,       // text = full path
     PartSaved,        // text = full path
     PartClosed,       // text = full path
-    BlockProperties,  // title = block id, text = its properties (the scripted user's "show")
+    BlockProperties,  // title = block id, text = its properties (the scripted user's "show"); a tree
+                      // shows one event for its column titles and one per row, each with cells =
+                      // the texts column by column (empty ones too), code = the row's depth
     ScriptError,      // text = what the scripted user could not do
     HostError,        // text = a call the host refused that has no error channel of its own
     WindowsMessageBox,  // title = application caption, text, code = box type (MB_ flags)
@@ -40,10 +43,14 @@ enum class EventKind {
 };
 
 struct HostEvent {
+    HostEvent(EventKind kind_, std::string title_, std::string text_, int code_ = 0, std::vector<std::string> cells_ = {})
+        : kind(kind_), title(std::move(title_)), text(std::move(text_)), code(code_), cells(std::move(cells_)) {}
+
     EventKind kind;
     std::string title;
     std::string text;
     int code = 0;
+    std::vector<std::string> cells;  // a tree row the user was shown, cell by cell (text holds it as a line)
 };
 
 const std::vector<HostEvent>& events();

@@ -43,6 +43,15 @@ public:
     ScriptedUser& treeMenu(const std::string& tree, const std::string& node, int column = 0, const std::string& item = "");
     ScriptedUser& add(UserAction action);
 
+    // Reports an action the user could not do (title: the dialog or prompt, line: the script line or
+    // 0). A user who stops at the first failure drops the rest of the script, so the play ends
+    // there: an open dialog closes as Close would, and nothing further is answered.
+    void fail(const std::string& title, const std::string& why, int line = 0);
+    void stopAtFirstFailure(bool stop) { stopAtFailure_ = stop; }
+    // The first failure, as "script line N: why" (or just why for an action not from a script);
+    // empty while every action could be done.
+    const std::string& firstFailure() const { return firstFailure_; }
+
     bool empty() const { return queue_.empty(); }
     const UserAction& front() const { return queue_.front(); }
     UserAction pop();
@@ -51,13 +60,17 @@ public:
 
 private:
     std::deque<UserAction> queue_;
+    bool stopAtFailure_ = false;
+    std::string firstFailure_;
 };
 
 // The session's scripted user.
 ScriptedUser& user();
 
 // Reads a script file: one action a line, words separated by blanks, "double quotes" around a word
-// with blanks, # starts a comment. Throws std::runtime_error naming the line of a bad action.
+// with blanks. A line whose first word begins with # is a comment; after the first word, a # that
+// stands alone (a blank or the line's end after it) starts a comment, and a word such as #2 is a
+// word. Throws std::runtime_error naming the line of a bad action.
 std::vector<UserAction> parseScript(const std::string& text);
 std::vector<UserAction> readScriptFile(const std::string& path);
 

@@ -22,6 +22,7 @@ struct ShownTreeNode {
     std::string selectedIcon;
     bool selected = false;
     bool expanded = false;
+    int state = 0;                             // the node's check box (Node::State)
     int foregroundColor = 0;                   // 0: the tree's own text colour
     std::map<std::string, std::string> data;   // the node's named values
 };
@@ -35,6 +36,7 @@ struct ShownBlock {
     std::map<std::string, std::vector<std::string>> properties;
     // Tree blocks: columns in order, nodes in display order (each node before its children).
     std::vector<ShownTreeColumn> columns;
+    int frozenColumn = -1;  // the last column kept in view when scrolling sideways; -1 none
     std::vector<ShownTreeNode> nodes;
 };
 

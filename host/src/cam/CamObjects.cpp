@@ -3,6 +3,7 @@
 #include "NXOpen/CAM/CAMSetup.hxx"
 #include "NXOpen/CAM/NCGroup.hxx"
 #include "NXOpen/CAM/NCGroupCollection.hxx"
+#include "NXOpen/CAM/OperationCollection.hxx"
 #include "NXOpen/NXException.hxx"
 #include "NXOpen/Part.hxx"
 #include "cam/CamModel.hxx"
@@ -25,11 +26,14 @@ CAM::CAMSetup* Part::CAMSetup() {
 namespace CAM {
 
 CAMSetup::CAMSetup(BasePart& part)
-    : part_(part), model_(std::make_unique<nxhost::CamModel>(*this)), groups_(std::make_unique<NCGroupCollection>(*this)) {}
+    : part_(part), model_(std::make_unique<nxhost::CamModel>(*this)), groups_(std::make_unique<NCGroupCollection>(*this)),
+      operations_(std::make_unique<OperationCollection>(*this)) {}
 
 CAMSetup::~CAMSetup() = default;
 
 NCGroupCollection* CAMSetup::CAMGroupCollection() { return groups_.get(); }
+
+OperationCollection* CAMSetup::CAMOperationCollection() { return operations_.get(); }
 
 void CAMObject::SetName(const NXString& name) {
     nxhost::faultPoint("CAMObject::SetName");

@@ -44,7 +44,9 @@ void CamSetupSection::describe(std::ostream& out) const {
     std::function<void(const NXOpen::CAM::CAMObject&, int)> print = [&](const NXOpen::CAM::CAMObject& object, int depth) {
         out << std::string(static_cast<std::size_t>(6 + 2 * depth), ' ') << object.Name().str();
         if (auto* operation = dynamic_cast<const NXOpen::CAM::Operation*>(&object)) {
-            out << " (" << model.operationData(*operation).type << ")\n";
+            const OperationData& data = model.operationData(*operation);
+            out << " (" << data.type << ", tool number " << data.toolNumber << ", adjust register " << data.adjustRegister
+                << ")\n";
             return;
         }
         out << "\n";

@@ -43,7 +43,8 @@ public:
     bool empty() const override { return !setup_; }
     nlohmann::json save() const override;
     void load(const nlohmann::json& data) override;
-    // The template types and the program-order tree, one object a line.
+    // The template types and the program-order tree, one object a line; an operation with its kind
+    // and tool-change settings.
     void describe(std::ostream& out) const override;
 
 private:

@@ -51,6 +51,7 @@ struct HostState {
     std::map<std::type_index, std::shared_ptr<void>> areas;
 
     int openBuilders = 0;  // builders created and not yet destroyed
+    long objectInterfaceCalls = 0;  // times the session or its UI was asked for, to see a command run
 
     // The help contexts pushed and not yet popped, innermost last.
     std::vector<std::string> helpContexts;

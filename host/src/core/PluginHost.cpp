@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "core/HostState.hxx"
 #include "nxhost/HostEvents.hxx"
 
 #ifndef NXHOST_DEFAULT_PLUGIN_DIR
@@ -23,13 +24,16 @@ bool fileExists(const std::string& path) {
 }
 }  // namespace
 
+std::string pluginFolder() {
+    const char* dir = std::getenv("NXHOST_PLUGIN_DIR");
+    return (dir && *dir) ? dir : NXHOST_DEFAULT_PLUGIN_DIR;
+}
+
 std::string pluginPath(const std::string& nameOrPath) {
     if (nameOrPath.find('/') != std::string::npos) return nameOrPath;
-    const char* dir = std::getenv("NXHOST_PLUGIN_DIR");
-    std::string folder = (dir && *dir) ? dir : NXHOST_DEFAULT_PLUGIN_DIR;
     std::string file = nameOrPath;
     if (file.size() < 3 || file.compare(file.size() - 3, 3, ".so") != 0) file = "lib" + file + ".so";
-    return folder + "/" + file;
+    return pluginFolder() + "/" + file;
 }
 
 PressOutcome pressButton(const std::string& library, const std::string& button) {
@@ -55,8 +59,11 @@ PressOutcome pressButton(const std::string& library, const std::string& button) 
     // The host hands the plug-in its own copy of the name, as it would from the menu file.
     std::string parameter = button;
     int returnCode = 0;
+    const std::size_t eventsBefore = events().size();
+    const long objectInterfaceBefore = state().objectInterfaceCalls;
     ufusr(parameter.data(), &returnCode, static_cast<int>(parameter.size()));
     outcome.ran = true;
+    outcome.answered = events().size() != eventsBefore || state().objectInterfaceCalls != objectInterfaceBefore;
 
     auto askUnload = reinterpret_cast<UnloadEntry>(::dlsym(handle, "ufusr_ask_unload"));
     outcome.unloadAnswer = askUnload ? askUnload() : 0;

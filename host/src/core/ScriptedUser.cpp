@@ -56,6 +56,13 @@ UserAction ScriptedUser::pop() {
     return action;
 }
 
+void ScriptedUser::fail(const std::string& title, const std::string& why, int line) {
+    const std::string where = line ? "script line " + std::to_string(line) + ": " : "";
+    recordEvent({EventKind::ScriptError, title, where + why, 0});
+    if (firstFailure_.empty()) firstFailure_ = where + why;
+    if (stopAtFailure_) queue_.clear();
+}
+
 ScriptedUser& user() { return state().user; }
 
 namespace {
@@ -64,7 +71,7 @@ namespace {
 const std::map<std::string, std::size_t>& verbArity() {
     static const std::map<std::string, std::size_t> arity = {
         {"set", 2}, {"select", 1}, {"press", 1}, {"tab", 2}, {"tree", 2}, {"apply", 0}, {"ok", 0},
-        {"cancel", 0}, {"close", 0}, {"answer", 1}, {"pick", 1}, {"show", 1}, {"navigator", 1},
+        {"cancel", 0}, {"close", 0}, {"answer", 1}, {"pick", 1}, {"show", 0}, {"navigator", 1},
         {"next", 0}, {"back", 0}, {"step", 1},
     };
     return arity;
@@ -79,7 +86,9 @@ std::vector<std::string> splitWords(const std::string& line, int lineNumber) {
             ++i;
             continue;
         }
-        if (c == '#') break;
+        // A comment is a line whose first word begins with #, or, further on, a # standing alone
+        // (followed by a blank or the line's end); so #2 after a verb is a word, as trees name nodes.
+        if (c == '#' && (words.empty() || i + 1 == line.size() || line[i + 1] == ' ' || line[i + 1] == '\t')) break;
         std::string word;
         if (c == '"') {
             std::size_t end = line.find('"', i + 1);

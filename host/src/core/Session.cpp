@@ -8,6 +8,7 @@
 namespace NXOpen {
 
 Session* Session::GetSession() {
+    ++nxhost::state().objectInterfaceCalls;
     static Session session;
     return &session;
 }

@@ -5,6 +5,7 @@
 namespace NXOpen {
 
 UI* UI::GetUI() {
+    ++nxhost::state().objectInterfaceCalls;
     static UI ui;
     return &ui;
 }
@@ -21,7 +22,8 @@ int NXMessageBox::Show(const NXString& title, DialogType type, const NXString& m
 
     nxhost::ScriptedUser& user = nxhost::state().user;
     if (user.empty() || user.front().verb != "answer") {
-        nxhost::recordEvent({nxhost::EventKind::ScriptError, "", "a question box \"" + title.str() + "\" waited for an answer; the user answered no", 0});
+        user.fail("", "a question box \"" + title.str() + "\" waited for an answer; the user answered no",
+                  user.empty() ? 0 : user.front().line);
         return 2;
     }
     nxhost::UserAction action = user.pop();
@@ -31,7 +33,7 @@ int NXMessageBox::Show(const NXString& title, DialogType type, const NXString& m
     try {
         return std::stoi(answer);
     } catch (const std::exception&) {
-        nxhost::recordEvent({nxhost::EventKind::ScriptError, "", "answer \"" + answer + "\" is not yes, no or a number", 0});
+        user.fail("", "answer \"" + answer + "\" is not yes, no or a number", action.line);
         return 2;
     }
 }

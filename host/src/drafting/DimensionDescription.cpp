@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "drafting/DimensionKinds.hxx"
+#include "nxhost/Drafting.hxx"
 #include "drafting/DimensionRecord.hxx"
 #include "drafting/DraftingCodes.hxx"
 
@@ -39,9 +40,9 @@ std::string toleranceText(const Dimension& dimension) {
 }
 }  // namespace
 
-void describeDimension(std::ostream& out, const Dimension& dimension) {
+void describeDimension(std::ostream& out, const Dimension& dimension, std::size_t index) {
     const DimensionRecord& record = dimension.Record();
-    out << "    dimension " << dimension.Tag();
+    out << "    dimension:" << index << " (tag " << dimension.Tag() << ")";
     if (!dimension.Name().empty()) out << " \"" << dimension.Name().str() << "\"";
     out << ": " << dimensionKindBySubtype(record.subtype)->name << " " << number(record.size) << " at (" << number(record.origin[0])
         << ", " << number(record.origin[1]) << ", " << number(record.origin[2]) << "), colour " << dimension.Color()
@@ -51,6 +52,7 @@ void describeDimension(std::ostream& out, const Dimension& dimension) {
     if (!record.after.empty()) out << "      text after: " << quotedLines(record.after) << "\n";
     out << "      symbols: radius \"" << record.preferences.radiusSymbol << "\", diameter \"" << record.preferences.diameterSymbol
         << "\"; appended-text space factor " << number(record.appendedTextSpaceFactor) << "\n";
+    out << "      reads: " << dimensionReading(dimension) << "\n";
     const std::vector<ChangedEntry> changed = changedEntries(record.preferences);
     if (changed.empty()) return;
     out << "      preferences changed:";

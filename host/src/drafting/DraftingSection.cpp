@@ -109,7 +109,8 @@ void DraftingSection::describe(std::ostream& out) const {
     out << "  fonts: " << fonts_.listing() << "\n";
     out << "  lettering fonts: " << describeLettering(lettering_, fonts_) << "\n";
     out << "  dimensions: " << dimensions_.size() << "\n";
-    for (const auto& dimension : dimensions_) describeDimension(out, *dimension);
+    // Numbered as a script counts them ("dimension:0").
+    for (std::size_t i = 0; i < dimensions_.size(); ++i) describeDimension(out, *dimensions_[i], i);
 }
 
 void DraftingSection::listObjects(std::vector<const NXOpen::TaggedObject*>& objects) const {

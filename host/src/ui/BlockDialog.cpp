@@ -101,7 +101,8 @@ public:
                 scriptError(action, e.what());
             }
         }
-        // A script that runs out closes the dialog, so nothing can wait forever.
+        // A script that runs out, or stops at an action the user could not do, closes the dialog,
+        // so nothing can wait forever.
         return DialogResponseClose;
     }
 
@@ -143,6 +144,10 @@ private:
             notifyChanged(&block);
             return std::nullopt;
         }
+        if (verb == "show" && action.args.empty()) {
+            showAll(*dialog_.TopBlock(), 0);
+            return std::nullopt;
+        }
         if (verb == "show") {
             UIBlock* block = dialog_.TopBlock()->FindBlock(action.args.at(0));
             if (!block) throw std::runtime_error("the dialog has no block " + action.args.at(0));
@@ -163,13 +168,31 @@ private:
         throw std::runtime_error("\"" + verb + "\" is not something a user can do in this dialog");
     }
 
+    // "show" alone: every block of the dialog, nested as the layout holds them, with its type,
+    // label and value, so a script writer learns the ids without reading the layout file.
+    void showAll(CompositeBlock& composite, std::size_t depth) {
+        static const char* const valueProperties[] = {"Value", "Path", "SelectedItemStrings", "SelectedObjects", "CurrentStep", "ActivePage"};
+        for (UIBlock* block : composite.GetBlocks()) {
+            const auto& properties = block->State().properties();
+            std::string text = std::string(depth * 2, ' ') + block->Name().str() + ": " + block->Type().str();
+            if (auto label = properties.find("Label"); label != properties.end())
+                text += " " + nxhost::formatProperty(label->second);
+            for (const char* name : valueProperties)
+                if (auto value = properties.find(name); value != properties.end())
+                    text += " " + std::string(name) + "=" + nxhost::formatProperty(value->second);
+            if (!block->Show()) text += " (hidden)";
+            if (!block->Enable()) text += " (disabled)";
+            nxhost::recordEvent({nxhost::EventKind::BlockProperties, dialog_.name_, text, 0});
+            if (auto* inner = dynamic_cast<CompositeBlock*>(block)) showAll(*inner, depth + 1);
+        }
+    }
+
     void notifyChanged(UIBlock* block) {
         if (dialog_.update_) guardedResult("update", [&] { return (*dialog_.update_)(block); });
     }
 
     void scriptError(const nxhost::UserAction& action, const std::string& why) {
-        std::string where = action.line ? " (script line " + std::to_string(action.line) + ")" : "";
-        nxhost::recordEvent({nxhost::EventKind::ScriptError, dialog_.name_, action.verb + where + ": " + why, 0});
+        nxhost::user().fail(dialog_.name_, action.verb + ": " + why, action.line);
     }
 
     // An exception that escapes a callback reaches the host, which reports it and keeps the dialog.

@@ -32,8 +32,6 @@ std::map<std::string, BlockType> builtInTypes() {
     add({"NativeFolderBrowser", false, {{"Path", std::string()}}, makeBlock<FolderSelection>,
          [](UIBlock& block, const Values& values) { static_cast<FolderSelection&>(block).SetPath(oneValue(values)); }});
     add({"Tree", false, {{"ShowHeader", true}}, makeBlock<Tree>, nullptr});
-    // A line between blocks; it has no value and nothing to do.
-    add({"Separator", false, {}, makeBlock<UIBlock>, nullptr});
     return types;
 }
 

@@ -28,6 +28,7 @@ void addNodes(const NXOpen::BlockStyler::Tree& tree, NXOpen::BlockStyler::Node* 
         row.selectedIcon = node->SelectedIcon().str();
         row.selected = node->IsSelected();
         row.expanded = node->IsExpanded();
+        row.state = node->State();
         row.foregroundColor = node->ForegroundColor();
         row.data = node->GetNodeData()->Strings();
         shown.nodes.push_back(std::move(row));
@@ -35,9 +36,10 @@ void addNodes(const NXOpen::BlockStyler::Tree& tree, NXOpen::BlockStyler::Node* 
     }
 }
 
+// Every cell keeps its separator, empty ones too, so each cell stands under its column's title.
 std::string joined(const std::vector<std::string>& cells) {
     std::string text;
-    for (const std::string& cell : cells) text += (text.empty() ? "" : " | ") + cell;
+    for (std::size_t i = 0; i < cells.size(); ++i) text += (i == 0 ? "" : " | ") + cells[i];
     return text;
 }
 }  // namespace
@@ -54,17 +56,22 @@ void recordShownBlock(const std::string& dialog, const NXOpen::BlockStyler::UIBl
         for (int id : tree->ColumnIds())
             shown.columns.push_back({id, tree->GetColumnTitle(id).str(), tree->GetColumnWidth(id),
                                      static_cast<int>(tree->GetColumnResizePolicy(id))});
+        shown.frozenColumn = tree->ScrollFrozenColumn();
         addNodes(*tree, tree->RootNode(), 0, shown);
         std::vector<std::string> titles;
         for (const ShownTreeColumn& column : shown.columns) titles.push_back(column.title);
-        recordEvent({EventKind::BlockProperties, shown.id, "columns: " + joined(titles), 0});
+        recordEvent({EventKind::BlockProperties, shown.id,
+                     "columns: " + joined(titles) +
+                         (shown.frozenColumn < 0 ? "" : " (frozen up to column " + std::to_string(shown.frozenColumn) + ")"),
+                     0, titles});
         for (const ShownTreeNode& node : shown.nodes)
             recordEvent({EventKind::BlockProperties, shown.id,
                          std::string(static_cast<std::size_t>(node.depth) * 2, ' ') + joined(node.cells) +
-                             (node.icon.empty() ? "" : " (icon " + node.icon + ")") + (node.selected ? " (selected)" : "") +
-                             (node.expanded ? " (expanded)" : "") +
-                             (node.foregroundColor == 0 ? "" : " (colour " + std::to_string(node.foregroundColor) + ")"),
-                         0});
+                             (node.icon.empty() ? "" : " (icon " + node.icon + ")") +
+                             (node.state == 0 ? "" : " (state " + std::to_string(node.state) + ")") +
+                             (node.foregroundColor == 0 ? "" : " (colour " + std::to_string(node.foregroundColor) + ")") +
+                             (node.expanded ? " (expanded)" : "") + (node.selected ? " (selected)" : ""),
+                         node.depth, node.cells});
     }
     areaState<ShownBlocks>().blocks.push_back(std::move(shown));
 }

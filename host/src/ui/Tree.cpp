@@ -9,6 +9,8 @@ namespace NXOpen::BlockStyler {
 
 namespace {
 constexpr int kTreeError = 1050;
+// Colours are indices of the host's palette.
+constexpr int kPaletteSize = 216;
 
 [[noreturn]] void refuse(const std::string& why) { throw NXException(kTreeError, why); }
 }  // namespace
@@ -26,6 +28,17 @@ void Node::SetColumnDisplayText(int columnId, const NXString& text) {
         displayText_ = text.str();
     else
         columnTexts_[columnId] = text.str();
+}
+
+void Node::SetState(int state) {
+    if (state < 0 || state > 2) refuse("There is no node state " + std::to_string(state) + " (0 to 2)");
+    state_ = state;
+}
+
+void Node::SetForegroundColor(int color) {
+    if (color < 0 || color > kPaletteSize)
+        refuse("Colour " + std::to_string(color) + " is not in the palette (1 to " + std::to_string(kPaletteSize) + ")");
+    foregroundColor_ = color;
 }
 
 Node* Node::FirstChildNode() const { return children_.empty() ? nullptr : children_.front(); }
@@ -107,6 +120,11 @@ void Tree::SetColumnResizePolicy(int columnId, ColumnResizePolicy policy) {
 }
 
 Tree::ColumnResizePolicy Tree::GetColumnResizePolicy(int columnId) const { return column(columnId).policy; }
+
+void Tree::SetScrollFrozenColumn(int columnId) {
+    column(columnId);
+    frozenColumn_ = columnId;
+}
 
 Node* Tree::CreateNode(const NXString& displayText) {
     owned_.push_back(std::unique_ptr<Node>(new Node(this, displayText.str())));

@@ -13,18 +13,10 @@
 namespace {
 
 using camtest::CamTest;
+using camtest::errorOf;
 using NXOpen::CAM::CAMSetup;
 using NXOpen::CAM::NCGroup;
 using NXOpen::CAM::NCGroupCollection;
-
-int errorOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const NXOpen::NXException& e) {
-        return e.ErrorCode();
-    }
-    return 0;
-}
 
 TEST_F(CamTest, CreateProgramAddsTheGroupAsLastMemberOfItsParent) {
     NXOpen::Part& part = openSamplePart();
@@ -118,7 +110,8 @@ TEST_F(CamTest, OperationsAreMembersOfAGroupInEveryTree) {
     EXPECT_EQ(cavityMill.GetParent(CAMSetup::ViewGeometry), &group("WORKPIECE"));
     EXPECT_EQ(cavityMill.GetParent(CAMSetup::ViewMachineMethod), &group("MILL_ROUGH"));
     EXPECT_EQ(memberNames(group("WORKPIECE")),
-              (std::vector<std::string>{"CAVITY_MILL", "ZLEVEL_PROFILE", "FACE_MILLING", "DRILLING"}));
+              (std::vector<std::string>{"CAVITY_MILL", "ZLEVEL_PROFILE", "ZLEVEL_STEEP", "CONTOUR_AREA", "FACE_MILLING",
+                                        "PLANAR_PROFILE", "GENERIC_MOTION", "DRILLING"}));
     EXPECT_EQ(memberNames(group("GENERIC_MACHINE")), (std::vector<std::string>{"D52R5", "D16R0.8", "D10", "DR8"}));
 }
 

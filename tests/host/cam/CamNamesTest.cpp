@@ -12,16 +12,8 @@
 namespace {
 
 using camtest::CamTest;
+using camtest::errorOf;
 using NXOpen::CAM::NCGroupCollection;
-
-int errorOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const NXOpen::NXException& e) {
-        return e.ErrorCode();
-    }
-    return 0;
-}
 
 NXOpen::CAM::NCGroup* createProgram(NXOpen::CAM::NCGroup& parent, const std::string& name) {
     return parent.Setup().CAMGroupCollection()->CreateProgram(&parent, "mill_planar", "PROGRAM",

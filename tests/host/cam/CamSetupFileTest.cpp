@@ -17,14 +17,18 @@ const char* const kSampleDescription =
     "    program order:\n"
     "      NC_PROGRAM\n"
     "        PROGRAM\n"
-    "          CAVITY_MILL (CavityMilling)\n"
-    "          ZLEVEL_PROFILE (ZLevelMilling)\n"
+    "          CAVITY_MILL (CavityMilling, tool number 1, adjust register 1)\n"
+    "          ZLEVEL_PROFILE (ZLevelMilling, tool number 0, adjust register 0)\n"
+    "          ZLEVEL_STEEP (VariableZLevelMilling, tool number 0, adjust register 0)\n"
+    "          CONTOUR_AREA (SurfaceContour, tool number 0, adjust register 0)\n"
     "        CAVITY7\n"
-    "          FACE_MILLING (FaceMilling)\n"
+    "          FACE_MILLING (FaceMilling, tool number 0, adjust register 0)\n"
+    "          PLANAR_PROFILE (PlanarMilling, tool number 0, adjust register 0)\n"
+    "          GENERIC_MOTION (GenericMotionControl, tool number 0, adjust register 0)\n"
     "        CAVITY099\n"
     "        A9\n"
     "        AABB\n"
-    "          DRILLING (HoleDrilling)\n";
+    "          DRILLING (HoleDrilling, tool number 0, adjust register 0)\n";
 
 std::string partFile(const std::string& camSection) {
     return R"({"format": "nxhost-part", "version": 1, "units": "millimeters", "sections": {"cam": )" + camSection + "}}";
@@ -67,7 +71,8 @@ TEST_F(CamTest, SavedSetupLoadsAsTheSameTreeAndSavesAsTheSameFile) {
     EXPECT_EQ(vazl.GetParent(NXOpen::CAM::CAMSetup::ViewGeometry), &group("MCS_MILL"));
     EXPECT_EQ(workSetup().Model().operationData(vazl).toolNumber, 12);
     EXPECT_EQ(workSetup().Model().operationData(vazl).adjustRegister, -3);
-    EXPECT_EQ(memberNames(group("D10")), (std::vector<std::string>{"FACE_MILLING", "VAZL"}));
+    EXPECT_EQ(memberNames(group("D10")),
+              (std::vector<std::string>{"CONTOUR_AREA", "FACE_MILLING", "PLANAR_PROFILE", "GENERIC_MOTION", "VAZL"}));
 
     again.SaveAs(scratch().file("copy.prt"));
     EXPECT_EQ(readFile(scratch().file("copy.prt")), saved);

@@ -2,6 +2,7 @@
 // application and objects looked up by name.
 #pragma once
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "HostTest.hxx"
 #include "NXOpen/CAM/CAMObject.hxx"
 #include "NXOpen/CAM/NCGroup.hxx"
+#include "NXOpen/NXException.hxx"
 #include "NXOpen/Session.hxx"
 #include "cam/CamModel.hxx"
 #include "nxhost/CamSession.hxx"
@@ -17,6 +19,16 @@
 #include "uf/uf.h"
 
 namespace camtest {
+
+// The error code of the host exception the call throws, 0 when it throws none.
+inline int errorOf(const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const NXOpen::NXException& e) {
+        return e.ErrorCode();
+    }
+    return 0;
+}
 
 class CamTest : public nxhost::testing::HostTest {
 protected:

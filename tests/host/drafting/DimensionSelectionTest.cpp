@@ -6,6 +6,7 @@
 #include "DialogDirs.hxx"
 #include "TestGeometry.hxx"
 #include "NXOpen/Body.hxx"
+#include "NXOpen/NXException.hxx"
 #include "NXOpen/Selection.hxx"
 #include "NXOpen/UI.hxx"
 #include "NXOpen/Annotations/Dimension.hxx"
@@ -208,6 +209,53 @@ TEST_F(DimensionSelection, TypeCodesOfDimensionsAndOfOtherObjects) {
     ASSERT_EQ(UF_OBJ_ask_type_and_subtype(body_->Tag(), &type, &subtype), 0);
     EXPECT_EQ(type, UF_solid_type);
     EXPECT_EQ(subtype, UF_solid_body_subtype);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DimensionSelection, AModalSelectionOfSeveralDimensions) {
+    std::vector<TaggedObject*> objects;
+    auto prompt = [&](Selection::SelectionAction action, const std::vector<Selection::MaskTriple>& masks) {
+        return NXOpen::UI::GetUI()->SelectionManager()->SelectTaggedObjects("Select any Dimensions:", "Select objects",
+                                                                            Selection::SelectionScopeWorkPart, action, false,
+                                                                            false, masks, objects);
+    };
+    auto names = [&] {
+        std::string text;
+        for (TaggedObject* object : objects) {
+            auto* dimension = dynamic_cast<Dimension*>(object);
+            text += (text.empty() ? "" : " ") + (dimension ? dimension->Name().str() : std::string("?"));
+        }
+        return text;
+    };
+    const struct {
+        const char* name;
+        Selection::SelectionAction action;
+        std::vector<Selection::MaskTriple> masks;
+        std::vector<std::string> picked;
+        const char* selected;
+        std::size_t refused;
+    } cases[] = {
+        {"every dimension", Selection::SelectionActionClearAndEnableSpecific, {{26, 0, 0}}, {"R12", "Body1", "D30", "R12"}, "R12 D30", 1},
+        {"radius dimensions", Selection::SelectionActionClearAndEnableSpecific, {{26, 9, 0}}, {"W80", "R12"}, "R12", 1},
+        {"anything", Selection::SelectionActionEnableAll, {}, {"H25", "Body1"}, "H25 ?", 0},
+        {"nothing admitted", Selection::SelectionActionClearAndEnableSpecific, {{26, 0, 0}}, {"Body1"}, "", 1},
+    };
+    std::size_t refusedSoFar = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        nxhost::user().selectAtPrompt(c.picked);
+        EXPECT_EQ(prompt(c.action, c.masks), Selection::ResponseOk);
+        EXPECT_EQ(names(), c.selected);
+        refusedSoFar += c.refused;
+        EXPECT_EQ(refusals().size(), refusedSoFar);
+    }
+    nxhost::user().cancel();
+    EXPECT_EQ(prompt(Selection::SelectionActionClearAndEnableSpecific, {{26, 0, 0}}), Selection::ResponseCancel);
+    EXPECT_TRUE(objects.empty());
+    EXPECT_THROW(prompt(static_cast<Selection::SelectionAction>(1), {}), NXOpen::NXException);
 }
 
 }  // namespace

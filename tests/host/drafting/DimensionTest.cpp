@@ -281,7 +281,7 @@ TEST_F(DimensionTest, InfoShowsKindToleranceTextAndChangedPreferences) {
 
     const std::string info = nxhost::describePart(part);
     for (const std::string& expected :
-         {std::string("dimensions: 2"), "dimension " + std::to_string(fit.Tag()) + " \"bore\": hole 30 at (10, 20, 0)",
+         {std::string("dimensions: 2"), "dimension:0 (tag " + std::to_string(fit.Tag()) + ") \"bore\": hole 30 at (10, 20, 0)",
           std::string("tolerance: limit and fit H7, shown as symbol"), std::string("text after: \"<RH7!g6>\""),
           std::string("mpi[6]=12 (tolerance type)"), std::string(": horizontal 42 at (0, 0, 0), colour 186, layer 1"),
           std::string("tolerance: bilateral two lines, upper 0.2, lower -0.05, 2 decimals"),

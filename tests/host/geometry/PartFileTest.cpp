@@ -1,5 +1,6 @@
 #include <functional>
 #include <regex>
+#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -26,6 +27,7 @@
 #include "TestGeometry.hxx"
 #include "nxhost/HostSession.hxx"
 #include "nxhost/ModelFactory.hxx"
+#include "geometry/selection/ObjectResolver.hxx"
 
 namespace {
 
@@ -150,7 +152,7 @@ TEST_F(PartFile, KeepsEveryObjectWithItsNameColourAndPlace) {
 
     // Everything but the tags reads back the same.
     auto withoutTags = [](const std::string& text) {
-        static const std::regex tagged("(body|face|edge|curve|point|feature|expression|wcs|csys) [0-9]+");
+        static const std::regex tagged("(tag|expression|wcs|csys) [0-9]+");
         static const std::regex outputs("outputs [0-9 ]+");
         return std::regex_replace(std::regex_replace(text, tagged, "$1 #"), outputs, "outputs #");
     };
@@ -162,14 +164,47 @@ TEST_F(PartFile, InfoListsObjectsWithTagsTypesColoursAndBoxes) {
     body->SetName("Body1");
     nxhost::testing::arc(Point3d(0, 0, 0), 10, 0, radians(90));
     const std::string info = nxhost::describePart(part());
-    EXPECT_NE(info.find("body " + std::to_string(body->Tag()) + " \"Body1\": solid, colour 87, layer 1, box (0, 0, 0) - (100, 50, 20), "
+    EXPECT_NE(info.find("body:0 (tag " + std::to_string(body->Tag()) + ") \"Body1\": solid, colour 87, layer 1, box (0, 0, 0) - (100, 50, 20), "
                         "6 faces, 12 edges, 8 vertices"),
               std::string::npos)
         << info;
-    EXPECT_NE(info.find(": planar face, colour 87"), std::string::npos) << info;
+    EXPECT_NE(info.find(": planar face of body:0, colour 87, at "), std::string::npos) << info;
     EXPECT_NE(info.find(": arc, colour 186, layer 1, box (0, 0, 0) - (10, 10, 0)"), std::string::npos) << info;
     EXPECT_NE(info.find("Block(1): BLOCK, outputs " + std::to_string(body->Tag())), std::string::npos) << info;
     EXPECT_NE(info.find("expression"), std::string::npos) << info;
+}
+
+// What info calls face:3 a script's face:3 names too, and the point info prints beside each face
+// and edge picks that same face or edge: on blended, united and curved bodies alike.
+TEST_F(PartFile, InfoNamesAndPointsPickTheObjectsTheyDescribe) {
+    buildModel();
+    nxhost::testing::cylinder(Point3d(200, 0, 0), NXOpen::Vector3d(0, 0, 1), 20, 30);
+    const std::string info = nxhost::describePart(part());
+    static const std::regex described("^ *((face|edge):[0-9]+) \\(tag ([0-9]+)\\).*, at \\(([^,]+), ([^,]+), ([^)]+)\\)$");
+    std::size_t faces = 0, edges = 0;
+    std::istringstream lines(info);
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::smatch found;
+        if (!std::regex_match(line, found, described)) continue;
+        const std::string tag = found[3].str();
+        const std::string pick = found[2].str() + "@" + found[4].str() + "," + found[5].str() + "," + found[6].str();
+        SCOPED_TRACE(line);
+        EXPECT_EQ(std::to_string(nxhost::resolveObject(found[1].str()).object->Tag()), tag);
+        try {
+            EXPECT_EQ(std::to_string(nxhost::resolveObject(pick).object->Tag()), tag) << pick;
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << pick << ": " << e.what();
+        }
+        ++(found[2].str() == "face" ? faces : edges);
+    }
+    std::size_t facesMade = 0, edgesMade = 0;
+    for (NXOpen::Body* body : part().Bodies()->ToArray()) {
+        facesMade += body->GetFaces().size();
+        edgesMade += body->GetEdges().size();
+    }
+    EXPECT_EQ(faces, facesMade) << info;
+    EXPECT_EQ(edges, edgesMade) << info;
 }
 
 TEST_F(PartFile, AnEmptyModelWritesNoModelSection) {

@@ -3,6 +3,7 @@
 
 #include "DialogDirs.hxx"
 #include "HostTest.hxx"
+#include "nxhost/HostSession.hxx"
 #include "NXOpen/NXException.hxx"
 #include "NXOpen/UI.hxx"
 #include "NXOpen/BlockStyler/BlockDialog.hxx"
@@ -105,6 +106,31 @@ TEST_F(DialogTest, TheUserCannotReachHiddenOrMissingBlocks) {
     EXPECT_EQ(command.calls, std::vector<std::string>{"initialize"});
 }
 
+// A user who stops at the first action that cannot be done (as the runner's does): whatever the
+// failing action is, the dialog closes as Close with the old value and no OK or Apply is played.
+TEST_F(DialogTest, AFailedActionEndsThePlayThereWhenTheUserStopsAtFailures) {
+    allowScriptErrors();
+    const std::pair<const char*, const char*> cases[] = {
+        {"set nothere x\n", "script line 2: set: the dialog has no block nothere"},
+        {"set hidden x\n", "script line 2: set: block hidden is hidden"},
+        {"press name\n", "script line 2: press: block name is not a button"},
+        {"tab name 1\n", "script line 2: tab: "},
+    };
+    for (const auto& [failing, failure] : cases) {
+        SCOPED_TRACE(failing);
+        nxhost::resetSession();
+        ProbeCommand command;
+        nxhost::user().stopAtFirstFailure(true);
+        for (nxhost::UserAction& action : nxhost::parseScript(std::string("set name second\n") + failing + "set name third\napply\nok\n"))
+            nxhost::user().add(std::move(action));
+        EXPECT_EQ(command.dialog->Show(), BlockDialog::DialogResponseClose);
+        EXPECT_EQ(command.calls, (std::vector<std::string>{"initialize", "update name"}));
+        EXPECT_EQ(dynamic_cast<StringBlock*>(command.dialog->TopBlock()->FindBlock("name"))->Value().str(), "second");
+        EXPECT_EQ(nxhost::user().firstFailure().rfind(failure, 0), 0u) << nxhost::user().firstFailure();
+        EXPECT_TRUE(nxhost::user().empty());
+    }
+}
+
 TEST_F(DialogTest, PropertiesAreTypedAndAgreeWithTheBlockAccessors) {
     ProbeCommand command;
     nxhost::user().cancel();
@@ -167,6 +193,31 @@ TEST(ScriptFileTest, ParsesActionsQuotesAndComments) {
     EXPECT_EQ(actions[2].verb, "ok");
     for (const char* bad : {"fly away\n", "set name\n", "set name \"open\n"})
         EXPECT_THROW(nxhost::parseScript(bad), std::runtime_error) << bad;
+}
+
+// A comment is a line whose first word begins with #, or a # standing alone after the first word;
+// #N elsewhere is a word.
+TEST(ScriptFileTest, CommentsAndWordsThatBeginWithAHash) {
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"#set name x", {}},
+        {"   # indented comment", {}},
+        {"#", {}},
+        {"tree t click #2", {"t", "click", "#2"}},
+        {"tree t click #2 # the second row", {"t", "click", "#2"}},
+        {"tree t click #2\t#\tafter a tab", {"t", "click", "#2"}},
+        {"tree t menu #1/#3 0 Rename #", {"t", "menu", "#1/#3", "0", "Rename"}},
+        {"set name \"# in quotes\"", {"name", "# in quotes"}},
+        {"set name a#b", {"name", "a#b"}},
+    };
+    for (const auto& [line, words] : cases) {
+        const auto actions = nxhost::parseScript(line);
+        if (words.empty()) {
+            EXPECT_TRUE(actions.empty()) << line;
+            continue;
+        }
+        ASSERT_EQ(actions.size(), 1u) << line;
+        EXPECT_EQ(actions[0].args, words) << line;
+    }
 }
 
 }  // namespace

@@ -118,6 +118,46 @@ TEST(TreeTest, ColumnsHoldTitlesWidthsPoliciesAndNodeTexts) {
     EXPECT_EQ(node->SelectedIcon().str(), "flatness");
 }
 
+TEST(TreeTest, FrozenColumnNodeStateAndColourKeepWhatTheHostAccepts) {
+    auto tree = makeTree();
+    tree->InsertColumn(0, "序号", 40);
+    tree->InsertColumn(1, "加工方法", 80);
+    EXPECT_EQ(tree->ScrollFrozenColumn(), -1) << "a new tree freezes no column";
+    tree->SetScrollFrozenColumn(1);
+    EXPECT_EQ(tree->ScrollFrozenColumn(), 1);
+    EXPECT_THROW(tree->SetScrollFrozenColumn(2), NXOpen::NXException);
+    EXPECT_EQ(tree->ScrollFrozenColumn(), 1) << "a refused column changes nothing";
+
+    Node* node = tree->CreateNode("1");
+    EXPECT_EQ(node->State(), 0);
+    EXPECT_EQ(node->ForegroundColor(), 0);
+    const struct {
+        int value;
+        bool stateTaken;
+        bool colourTaken;
+    } cases[] = {{0, true, true}, {1, true, true}, {2, true, true}, {3, false, true}, {211, false, true},
+                 {216, false, true}, {217, false, false}, {-1, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        node->SetState(1);
+        node->SetForegroundColor(7);
+        if (c.stateTaken) {
+            node->SetState(c.value);
+            EXPECT_EQ(node->State(), c.value);
+        } else {
+            EXPECT_THROW(node->SetState(c.value), NXOpen::NXException);
+            EXPECT_EQ(node->State(), 1);
+        }
+        if (c.colourTaken) {
+            node->SetForegroundColor(c.value);
+            EXPECT_EQ(node->ForegroundColor(), c.value);
+        } else {
+            EXPECT_THROW(node->SetForegroundColor(c.value), NXOpen::NXException);
+            EXPECT_EQ(node->ForegroundColor(), 7);
+        }
+    }
+}
+
 TEST(TreeTest, MenusKeepTheirItemsAndRefuseDuplicateIds) {
     auto tree = makeTree();
     std::unique_ptr<TreeListMenu> menu(tree->CreateMenu());
@@ -154,12 +194,19 @@ public:
     void shown() {
         tree->InsertColumn(0, "Name", 50);
         tree->InsertColumn(1, "Value", 50);
+        if (withNoteColumn) tree->InsertColumn(2, "Note", 50);
         for (const char* text : {"first", "second"}) tree->InsertNode(tree->CreateNode(text), nullptr, nullptr, Tree::NodeInsertOptionLast);
         tree->InsertNode(tree->CreateNode("inner"), tree->RootNode(), nullptr, Tree::NodeInsertOptionLast);
         tree->RootNode()->SetColumnDisplayText(1, "一");
         tree->RootNode()->SetDisplayIcon("position");
         tree->RootNode()->SetSelectedIcon("flatness");
         tree->SetColumnResizePolicy(1, Tree::ColumnResizePolicyResizeWithTree);
+        if (withNoteColumn) {
+            // A last row whose leading cells are empty, as a list with gaps fills them.
+            Node* gaps = tree->CreateNode("");
+            tree->InsertNode(gaps, nullptr, nullptr, Tree::NodeInsertOptionLast);
+            gaps->SetColumnDisplayText(2, "only a note");
+        }
     }
     void onMenu(Tree* from, Node* node, int column) {
         calls.push_back("menu " + name(node) + " " + std::to_string(column));
@@ -187,6 +234,7 @@ public:
     Texts calls;
     bool offerMenuOnEmptyPart = false;
     bool failInMenuSelection = false;
+    bool withNoteColumn = false;
 };
 
 class TreeDialogTest : public HostTest {
@@ -224,6 +272,19 @@ TEST_F(TreeDialogTest, MenusAreAskedForAndTheirItemsChosenByIdOrText) {
         .cancel();
     command.dialog->Show();
     EXPECT_EQ(command.calls, (Texts{"menu second 1", "menu second 1", "chose 1 on second", "menu first 0", "chose 7 on first"}));
+}
+
+// In a script, #2 after the verb is a node, not a comment; a # standing alone starts one.
+TEST_F(TreeDialogTest, AScriptNamesANodeByNumberWithoutQuotes) {
+    TreeCommand command;
+    for (nxhost::UserAction& action : nxhost::parseScript("tree tree click #2\n"
+                                                          "tree tree menu #2 1 Rename  # rename the second row\n"
+                                                          "tree tree click #1/#1 # the first row's child\n"
+                                                          "cancel\n"))
+        nxhost::user().add(std::move(action));
+    command.dialog->Show();
+    EXPECT_EQ(command.calls, (Texts{"preselect second 0 on", "menu second 1", "chose 7 on second", "preselect inner 0 on",
+                                    "select inner 0 on"}));
 }
 
 TEST_F(TreeDialogTest, MenuOnTheEmptyPartOfTheTree) {
@@ -305,6 +366,23 @@ TEST_F(TreeDialogTest, LookingAtATreeKeepsItsColumnsNodesIconsAndSelection) {
     EXPECT_EQ(lines[1], "[block] tree: columns: Name | Value");
     EXPECT_EQ(lines[2], "[block] tree: first | 一 (icon position) (selected)");
     EXPECT_EQ(lines[3], "[block] tree:   inner | ");
+}
+
+TEST_F(TreeDialogTest, EveryCellOfARowStandsUnderItsTitleEmptyOnesToo) {
+    TreeCommand command;
+    command.withNoteColumn = true;
+    nxhost::user().add({"show", {"tree"}}).cancel();
+    command.dialog->Show();
+    std::vector<nxhost::HostEvent> rows = nxhost::eventsOf(EventKind::BlockProperties);
+    ASSERT_EQ(rows.size(), 6u) << transcript();
+    EXPECT_EQ(nxhost::describe(rows[1]), "[block] tree: columns: Name | Value | Note");
+    EXPECT_EQ(rows[1].cells, (Texts{"Name", "Value", "Note"}));
+    EXPECT_EQ(nxhost::describe(rows[3]), "[block] tree:   inner |  | ");
+    EXPECT_EQ(rows[3].cells, (Texts{"inner", "", ""}));
+    EXPECT_EQ(rows[3].code, 1) << "the row's depth";
+    EXPECT_EQ(nxhost::describe(rows[5]), "[block] tree:  |  | only a note");
+    EXPECT_EQ(rows[5].cells, (Texts{"", "", "only a note"}));
+    for (std::size_t i = 2; i < rows.size(); ++i) EXPECT_EQ(rows[i].cells.size(), 3u) << nxhost::describe(rows[i]);
 }
 
 }  // namespace

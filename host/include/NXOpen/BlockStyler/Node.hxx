@@ -34,10 +34,6 @@ public:
     NXString SelectedIcon() const { return NXString(selectedIcon_); }
     void SetSelectedIcon(const NXString& icon) { selectedIcon_ = icon.str(); }
 
-    // Host colour index of the node's texts; 0 (the default) is the tree's own text colour.
-    int ForegroundColor() const { return foregroundColor_; }
-    void SetForegroundColor(int color) { foregroundColor_ = color; }
-
     // Named values the command keeps with the node; the node owns them, and they die with it.
     DataContainer* GetNodeData() { return &data_; }
 
@@ -59,6 +55,16 @@ public:
     // Whether the node is in its tree's selection.
     bool IsSelected() const { return selected_; }
 
+    // The node's check box. Host codes: 0 shows none; 1 a check box that is not ticked; 2 a
+    // ticked one. SetState throws NXException for any other code.
+    int State() const { return state_; }
+    void SetState(int state);
+
+    // The colour of the node's texts: 0 the tree's own, else an index of the host's palette (1 to
+    // 216). SetForegroundColor throws NXException for any other number.
+    int ForegroundColor() const { return foregroundColor_; }
+    void SetForegroundColor(int color);
+
 private:
     friend class Tree;
     Node(Tree* tree, std::string displayText) : tree_(tree), displayText_(std::move(displayText)) {}
@@ -74,6 +80,7 @@ private:
     int pinned_ = 0;
     bool selected_ = false;
     bool expanded_ = false;
+    int state_ = 0;
     int foregroundColor_ = 0;
     DataContainer data_;
     std::vector<Node*> children_;

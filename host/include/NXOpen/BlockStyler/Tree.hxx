@@ -60,6 +60,10 @@ public:
     int GetColumnWidth(int columnId) const;
     void SetColumnResizePolicy(int columnId, ColumnResizePolicy policy);
     ColumnResizePolicy GetColumnResizePolicy(int columnId) const;
+    // The columns up to this one stay in view when the tree scrolls sideways; -1 (a new tree's
+    // value) freezes none. Throws NXException for an id no column has.
+    void SetScrollFrozenColumn(int columnId);
+    int ScrollFrozenColumn() const { return frozenColumn_; }
 
     // Creates a node that is not yet in the tree; InsertNode places it.
     Node* CreateNode(const NXString& displayText);
@@ -114,6 +118,7 @@ private:
     void setSelected(Node* node, int columnId, bool selected);
 
     std::vector<Column> columns_;
+    int frozenColumn_ = -1;
     std::vector<Node*> topNodes_;
     std::vector<std::unique_ptr<Node>> owned_;
     std::optional<std::vector<TreeListMenu::Item>> menu_;

@@ -15,6 +15,7 @@ class BasePart;
 
 namespace CAM {
 class NCGroupCollection;
+class OperationCollection;
 
 class CAMSetup : public NXObject {
 public:
@@ -22,6 +23,8 @@ public:
     enum View { ViewProgramOrder = 0, ViewMachineTool = 1, ViewGeometry = 2, ViewMachineMethod = 3 };
 
     NCGroupCollection* CAMGroupCollection();
+    // Opens the builders that edit the setup's operations.
+    OperationCollection* CAMOperationCollection();
 
     // Host side: made by the part's CAM section, which owns it.
     explicit CAMSetup(BasePart& part);
@@ -34,6 +37,7 @@ private:
     BasePart& part_;
     std::unique_ptr<nxhost::CamModel> model_;
     std::unique_ptr<NCGroupCollection> groups_;
+    std::unique_ptr<OperationCollection> operations_;
 };
 
 }  // namespace CAM

@@ -1,5 +1,7 @@
-// The model as `nxhost info` lists it: every object with its tag, type, colour and, for objects with
-// geometry, its exact bounding box.
+// The model as `nxhost info` lists it: every object under the name a script gives it (kind:N, counted
+// as a script counts them) with its tag, type, colour and, for objects with geometry, its exact
+// bounding box; faces and edges with a point a script can pick them at.
+#include <map>
 #include <sstream>
 
 #include "geometry/kernel/ExactBox.hxx"
@@ -7,6 +9,7 @@
 #include "geometry/model/ModelSection.hxx"
 #include "geometry/model/NumberText.hxx"
 #include "geometry/model/ObjectTypes.hxx"
+#include "geometry/selection/PickPoints.hxx"
 #include "geometry/view/CannedViews.hxx"
 
 namespace nxhost {
@@ -40,6 +43,19 @@ std::string display(const NXOpen::DisplayableObject& object) {
 std::string rows(const NXOpen::Matrix3x3& m) {
     return "x " + triple(m.Xx, m.Xy, m.Xz) + ", y " + triple(m.Yx, m.Yy, m.Yz);
 }
+
+// Numbers objects kind by kind in the order the part lists them, as "body:0" in a script names them.
+class ScriptNames {
+public:
+    std::string next(const std::string& kind) { return kind + ":" + std::to_string(counts_[kind]++); }
+    // "body:0 (tag 12)"
+    std::string label(const std::string& kind, const NXOpen::TaggedObject& object) {
+        return next(kind) + " (tag " + std::to_string(object.Tag()) + ")";
+    }
+
+private:
+    std::map<std::string, int> counts_;
+};
 }  // namespace
 
 void ModelSection::describe(std::ostream& out) const {
@@ -47,26 +63,33 @@ void ModelSection::describe(std::ostream& out) const {
     out << "  wcs " << wcs_->Tag() << ": origin " << triple(wcs_->Origin()) << ", " << rows(wcs_->Orientation()->Element()) << "\n";
     out << "  work view: " << rows(workView_.Matrix()) << " (" << viewOrientationName(workView_.Matrix()) << "), scale "
         << listingText(workView_.Scale()) << ", centre " << triple(workView_.Center()) << "\n";
+    ScriptNames names;
     for (const auto& csys : coordinateSystems_)
         out << "  csys " << csys->Tag() << named(*csys) << ": origin " << triple(csys->Origin()) << ", "
             << rows(csys->Orientation()->Element()) << "\n";
     for (const auto& body : bodies_) {
-        out << "  body " << body->Tag() << named(*body) << ": " << (body->isSolid() ? "solid" : "sheet") << ", "
+        out << "  " << names.label("body", *body) << named(*body) << ": " << (body->isSolid() ? "solid" : "sheet") << ", "
             << display(*body) << ", box " << boxText(body->shape()) << ", " << body->faces().size() << " faces, "
             << body->edges().size() << " edges, " << body->vertices().size() << " vertices\n";
-        for (const auto& face : body->faces())
-            out << "    face " << face->Tag() << named(*face) << ": " << detailedKindName(*face) << ", colour " << face->Color() << "\n";
-        for (const auto& edge : body->edges())
-            out << "    edge " << edge->Tag() << named(*edge) << ": " << detailedKindName(*edge) << ", colour " << edge->Color() << "\n";
     }
+    // Faces and edges are counted over all bodies, faces of every body first, as a script counts them.
+    for (std::size_t i = 0; i < bodies_.size(); ++i)
+        for (const auto& face : bodies_[i]->faces())
+            out << "    " << names.label("face", *face) << named(*face) << ": " << detailedKindName(*face) << " of body:" << i
+                << ", colour " << face->Color() << ", at " << triple(pickPointOf(*face)) << "\n";
+    for (std::size_t i = 0; i < bodies_.size(); ++i)
+        for (const auto& edge : bodies_[i]->edges())
+            out << "    " << names.label("edge", *edge) << named(*edge) << ": " << detailedKindName(*edge) << " of body:" << i
+                << ", colour " << edge->Color() << ", at " << triple(pickPointOf(*edge)) << "\n";
     for (const auto& curve : curves_)
-        out << "  curve " << curve->Tag() << named(*curve) << ": " << detailedKindName(*curve) << ", " << display(*curve) << ", box "
-            << boxText(curveSourceOf(*curve).shape()) << "\n";
+        out << "  " << names.next("curve") << ", " << names.label(kindName(kindOf(*curve)), *curve) << named(*curve) << ": "
+            << detailedKindName(*curve) << ", " << display(*curve) << ", box " << boxText(curveSourceOf(*curve).shape()) << "\n";
     for (const auto& point : points_)
-        out << "  point " << point->Tag() << named(*point) << ": " << triple(point->coordinates()) << ", " << display(*point) << "\n";
+        out << "  " << names.label("point", *point) << named(*point) << ": " << triple(point->coordinates()) << ", " << display(*point)
+            << "\n";
     for (const auto& feature : features_) {
         const FeatureRecord& record = featureRecordOf(*feature);
-        out << "  feature " << feature->Tag() << " " << feature->GetFeatureName().str() << named(*feature) << ": "
+        out << "  " << names.label("feature", *feature) << " " << feature->GetFeatureName().str() << named(*feature) << ": "
             << record.type();
         std::string outputs;
         for (tag_t tag : record.outputs()) outputs += (outputs.empty() ? "" : " ") + std::to_string(tag);

@@ -4,6 +4,7 @@
 #include "NXOpen/Selection.hxx"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 #include "NXOpen/DisplayableObject.hxx"
@@ -38,15 +39,16 @@ void record(const NXString& title, const std::string& text, Selection::Response 
     nxhost::recordEvent({nxhost::EventKind::SelectionPrompt, title.str(), text, static_cast<int>(response)});
 }
 
-void scriptError(const NXString& title, const std::string& why) {
-    nxhost::recordEvent({nxhost::EventKind::ScriptError, title.str(), why, 0});
+void scriptError(const NXString& title, const std::string& why, int line = 0) {
+    nxhost::user().fail(title.str(), why, line);
 }
 
 // The user's answer to a prompt: a select or cancel action, or none.
 std::optional<nxhost::UserAction> answer(const NXString& title, const NXString& message) {
     nxhost::ScriptedUser& user = nxhost::user();
     if (user.empty() || (user.front().verb != "select" && user.front().verb != "cancel")) {
-        scriptError(title, "the selection prompt \"" + message.str() + "\" waited for \"select\" or \"cancel\"; it was cancelled");
+        scriptError(title, "the selection prompt \"" + message.str() + "\" waited for \"select\" or \"cancel\"; it was cancelled",
+                    user.empty() ? 0 : user.front().line);
         return std::nullopt;
     }
     return user.pop();
@@ -58,7 +60,7 @@ std::optional<std::vector<nxhost::ObjectPick>> picksOf(const NXString& title, co
     try {
         for (const std::string& word : action.args) picks.push_back(nxhost::resolveObject(word));
     } catch (const std::exception& e) {
-        scriptError(title, std::string("select: ") + e.what());
+        scriptError(title, std::string("select: ") + e.what(), action.line);
         return std::nullopt;
     }
     return picks;
@@ -74,6 +76,52 @@ Selection* UI::SelectionManager() {
     return &selection;
 }
 
+namespace {
+// Several objects: each picked object that `refusal` answers nothing for is selected once, in
+// pick order; the others are recorded as refused.
+Selection::Response selectSeveral(const NXString& message, const NXString& title, bool keepHighlighted,
+                                  const std::function<std::optional<std::string>(const TaggedObject&)>& refusal,
+                                  std::vector<TaggedObject*>& objects) {
+    std::optional<nxhost::UserAction> action = answer(title, message);
+    std::optional<std::vector<nxhost::ObjectPick>> picks;
+    if (action && action->verb == "select") picks = picksOf(title, *action);
+    if (!picks) {
+        record(title, message.str() + " -> cancelled", Selection::ResponseCancel);
+        return Selection::ResponseCancel;
+    }
+    std::string chosen;
+    for (const nxhost::ObjectPick& pick : *picks) {
+        if (std::optional<std::string> why = refusal(*pick.object)) {
+            refused(title, *pick.object, *why);
+            continue;
+        }
+        if (std::find(objects.begin(), objects.end(), pick.object) != objects.end()) continue;
+        objects.push_back(pick.object);
+        chosen += (chosen.empty() ? "" : ", ") + nxhost::describeObject(*pick.object);
+        if (auto* displayable = dynamic_cast<DisplayableObject*>(pick.object); displayable && keepHighlighted)
+            displayable->Highlight();
+    }
+    record(title, message.str() + " -> " + (chosen.empty() ? "nothing" : chosen), Selection::ResponseOk);
+    return Selection::ResponseOk;
+}
+
+void checkAction(Selection::SelectionAction action) {
+    if (action != Selection::SelectionActionEnableAll && action != Selection::SelectionActionClearAndEnableSpecific)
+        nxhost::refuseModel("Selection action " + std::to_string(static_cast<int>(action)) + " is not offered by this host");
+}
+
+// Why the masks of a prompt do not offer the object, or nothing when they do.
+std::optional<std::string> maskRefusal(const TaggedObject& object, Selection::SelectionAction action, bool includeFeatures,
+                                       const std::vector<Selection::MaskTriple>& masks) {
+    if (nxhost::kindOf(object) == nxhost::ObjectKind::Feature && !includeFeatures) return "the prompt does not offer features";
+    if (!nxhost::typeCodeOf(object)) return "objects of its kind cannot be selected";
+    if (action == Selection::SelectionActionClearAndEnableSpecific &&
+        std::none_of(masks.begin(), masks.end(), [&](const Selection::MaskTriple& mask) { return nxhost::maskAdmits(mask, object); }))
+        return "the prompt's masks do not admit it";
+    return std::nullopt;
+}
+}  // namespace
+
 Selection::Response Selection::SelectTaggedObjects(const NXString& message, const NXString& title, SelectionScope scope,
                                                    bool keepHighlighted, const std::vector<SelectionType>& types,
                                                    std::vector<TaggedObject*>& objects) {
@@ -83,27 +131,23 @@ Selection::Response Selection::SelectTaggedObjects(const NXString& message, cons
     for (SelectionType type : types)
         if (type < SelectionTypeFeatures || type > SelectionTypeBodies)
             nxhost::refuseModel("Selection type " + std::to_string(static_cast<int>(type)) + " is not offered by this host");
-    std::optional<nxhost::UserAction> action = answer(title, message);
-    std::optional<std::vector<nxhost::ObjectPick>> picks;
-    if (action && action->verb == "select") picks = picksOf(title, *action);
-    if (!picks) {
-        record(title, message.str() + " -> cancelled", ResponseCancel);
-        return ResponseCancel;
-    }
-    std::string chosen;
-    for (const nxhost::ObjectPick& pick : *picks) {
-        if (std::none_of(types.begin(), types.end(), [&](SelectionType type) { return offered(type, *pick.object); })) {
-            refused(title, *pick.object, "the prompt does not offer objects of its kind");
-            continue;
-        }
-        if (std::find(objects.begin(), objects.end(), pick.object) != objects.end()) continue;
-        objects.push_back(pick.object);
-        chosen += (chosen.empty() ? "" : ", ") + nxhost::describeObject(*pick.object);
-        if (auto* displayable = dynamic_cast<DisplayableObject*>(pick.object); displayable && keepHighlighted)
-            displayable->Highlight();
-    }
-    record(title, message.str() + " -> " + (chosen.empty() ? "nothing" : chosen), ResponseOk);
-    return ResponseOk;
+    return selectSeveral(message, title, keepHighlighted, [&](const TaggedObject& object) -> std::optional<std::string> {
+        if (std::none_of(types.begin(), types.end(), [&](SelectionType type) { return offered(type, object); }))
+            return "the prompt does not offer objects of its kind";
+        return std::nullopt;
+    }, objects);
+}
+
+Selection::Response Selection::SelectTaggedObjects(const NXString& message, const NXString& title, SelectionScope scope,
+                                                   SelectionAction action, bool includeFeatures, bool keepHighlighted,
+                                                   const std::vector<MaskTriple>& masks, std::vector<TaggedObject*>& objects) {
+    nxhost::faultPoint("Selection::SelectTaggedObjects");
+    objects.clear();
+    checkScope(scope);
+    checkAction(action);
+    return selectSeveral(message, title, keepHighlighted, [&](const TaggedObject& object) {
+        return maskRefusal(object, action, includeFeatures, masks);
+    }, objects);
 }
 
 Selection::Response Selection::SelectTaggedObject(const NXString& message, const NXString& title, SelectionScope scope,
@@ -113,13 +157,12 @@ Selection::Response Selection::SelectTaggedObject(const NXString& message, const
     if (object == nullptr) nxhost::refuseModel("SelectTaggedObject needs somewhere to put the object");
     *object = nullptr;
     checkScope(scope);
-    if (action != SelectionActionEnableAll && action != SelectionActionClearAndEnableSpecific)
-        nxhost::refuseModel("Selection action " + std::to_string(static_cast<int>(action)) + " is not offered by this host");
+    checkAction(action);
     std::optional<nxhost::UserAction> answered = answer(title, message);
     std::optional<std::vector<nxhost::ObjectPick>> picks;
     if (answered && answered->verb == "select") {
         if (answered->args.size() != 1)
-            scriptError(title, "the selection prompt \"" + message.str() + "\" takes one object; it was cancelled");
+            scriptError(title, "the selection prompt \"" + message.str() + "\" takes one object; it was cancelled", answered->line);
         else
             picks = picksOf(title, *answered);
     }
@@ -128,14 +171,7 @@ Selection::Response Selection::SelectTaggedObject(const NXString& message, const
         return ResponseCancel;
     }
     const nxhost::ObjectPick& pick = picks->front();
-    std::optional<std::string> refusal;
-    if (nxhost::kindOf(*pick.object) == nxhost::ObjectKind::Feature && !includeFeatures)
-        refusal = "the prompt does not offer features";
-    else if (!nxhost::typeCodeOf(*pick.object))
-        refusal = "objects of its kind cannot be selected";
-    else if (action == SelectionActionClearAndEnableSpecific &&
-             std::none_of(masks.begin(), masks.end(), [&](const MaskTriple& mask) { return nxhost::maskAdmits(mask, *pick.object); }))
-        refusal = "the prompt's masks do not admit it";
+    const std::optional<std::string> refusal = maskRefusal(*pick.object, action, includeFeatures, masks);
     if (refusal) {
         refused(title, *pick.object, *refusal);
         record(title, message.str() + " -> cancelled", ResponseCancel);
