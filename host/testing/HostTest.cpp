@@ -74,6 +74,14 @@ std::vector<std::string> HostTest::listingLines() { return textsOf(EventKind::Li
 std::vector<std::string> HostTest::processes() { return textsOf(EventKind::Process); }
 std::vector<std::string> HostTest::scriptErrors() { return textsOf(EventKind::ScriptError); }
 
+ShownBlock HostTest::lastLookAt(const std::string& block) {
+    const std::vector<ShownBlock>& shown = shownBlocks();
+    for (auto it = shown.rbegin(); it != shown.rend(); ++it)
+        if (it->id == block) return *it;
+    ADD_FAILURE() << "nobody looked at " << block;
+    return {};
+}
+
 std::string HostTest::transcript() {
     std::string all;
     for (const HostEvent& event : events()) all += "  " + describe(event) + "\n";

@@ -14,6 +14,7 @@
 #include "nxhost/HostEvents.hxx"
 #include "nxhost/PluginHost.hxx"
 #include "nxhost/ScriptedUser.hxx"
+#include "nxhost/ShownBlocks.hxx"
 
 namespace nxhost::testing {
 
@@ -36,6 +37,9 @@ protected:
     static std::vector<std::string> listingLines();
     static std::vector<std::string> processes();
     static std::vector<std::string> scriptErrors();
+    // The last look the scripted user took at a block ("show BLOCK"); fails the test when the user
+    // never looked at it.
+    static ShownBlock lastLookAt(const std::string& block);
     // A readable dump of the whole session log, for failure messages.
     static std::string transcript();
 

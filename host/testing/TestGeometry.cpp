@@ -2,10 +2,13 @@
 
 #include <stdexcept>
 
+#include "NXOpen/Body.hxx"
+#include "NXOpen/BodyCollection.hxx"
 #include "NXOpen/Session.hxx"
 #include "nxhost/HostSession.hxx"
 #include "nxhost/ModelFactory.hxx"
 #include "uf/uf.h"
+#include "uf/uf_modl.h"
 
 namespace nxhost::testing {
 
@@ -21,6 +24,17 @@ NXOpen::Part& workPart() {
     NXOpen::Part* work = NXOpen::Session::GetSession()->Parts()->Work();
     if (work == nullptr) throw std::logic_error("the test has no work part");
     return *work;
+}
+
+std::vector<std::array<double, 6>> workPartBodyBoxes() {
+    std::vector<std::array<double, 6>> boxes;
+    UfSession uf;
+    for (NXOpen::Body* body : workPart().Bodies()->ToArray()) {
+        std::array<double, 6> box{};
+        if (UF_MODL_ask_bounding_box(body->Tag(), box.data()) != 0) throw std::logic_error("a body has no bounding box");
+        boxes.push_back(box);
+    }
+    return boxes;
 }
 
 NXOpen::Part& openNewModelPart(const std::string& path, int units) {

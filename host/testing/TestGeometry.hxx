@@ -2,8 +2,10 @@
 // fixture whose tests start with a new, empty part as work and display part.
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "HostTest.hxx"
 #include "NXOpen/MathTypes.hxx"
@@ -22,6 +24,8 @@ NXOpen::Matrix3x3 rotationAboutZ(double angle);
 
 // The session's work part; throws std::logic_error when there is none.
 NXOpen::Part& workPart();
+// The exact bounding box (min x, y, z, max x, y, z) of each body of the work part, in body order.
+std::vector<std::array<double, 6>> workPartBodyBoxes();
 // Creates an empty part file at the path and opens it as the work and display part.
 NXOpen::Part& openNewModelPart(const std::string& path, int units = 1);
 

@@ -6,6 +6,7 @@
 #include "toolkit/assembly/zentrikToolKits_projectInit.hpp"
 #include "toolkit/assembly/zentrikToolKits_renameComponent.hpp"
 #include "toolkit/assembly/zentrikToolKits_splitProduct.hpp"
+#include "toolkit/assembly/zentrik_ToolKits_importStandardParts.hpp"
 #include "toolkit/entry/zentrikToolKits_Preferences.hpp"
 #include "toolkit/modelling/BoundingBoxInfoCommand.hpp"
 #include "toolkit/modelling/RemoveHighlightCommand.hpp"
@@ -13,6 +14,7 @@
 #include "toolkit/modelling/ViewOrientCommand.hpp"
 #include "toolkit/modelling/zentrikToolKits_SmartUnite.hpp"
 #include "toolkit/modelling/zentrikToolKits_createFullArc.hpp"
+#include "toolkit/modelling/zentrikToolKits_stdImportParts.hpp"
 #include "toolkit/modelling/zentrikToolkits_createCurveCenter.hpp"
 #include "toolkit/pmi/MBD_PMIInformation.hpp"
 
@@ -22,6 +24,7 @@ const std::vector<EntryCommand>& toolkitCommands() {
     static const std::vector<EntryCommand> commands = {
         {"ZENTRIK_PROJECTINIT_BTN", runDialogCommand<zentrikToolKits_projectInit>},
         {"ZENTRIK_TOOLKITS_CONFIG", runDialogCommand<zentrikToolKits_Preferences>},
+        {"ZENTRIK_IMPORTPARTS_BTN", runDialogCommand<zentrik_ToolKits_importStandardParts>},
         {"ZENTRIK_REMOVEPARAM_BTN", runCommandMethod<RemoveParametersCommand, &RemoveParametersCommand::execute>},
         {"ZENTRIK_RENAMECOMPONENT_BTN", runDialogCommand<zentrikToolKits_renameComponent>},
         {"ZENTRIK_SPLITPRODUCT_BTN", runDialogCommand<zentrikToolKits_splitProduct>},
@@ -38,6 +41,7 @@ const std::vector<EntryCommand>& toolkitCommands() {
         {"ZENTRIK_CURVECENTER_BTN", runDialogCommand<zentrikToolkits_createCurveCenter>},
         {"ZENTRIK_SMARTUNITE_BTN", runDialogCommand<zentrikToolKits_SmartUnite>},
         {"ZENTRIK_EDGECURVE_BTN", runDialogCommand<zentrikToolKits_createFullArc>},
+        {"ZENTRIK_IMPORTSTDFEATURE_BTN", runDialogCommand<zentrikToolKits_stdImportParts>},
         {"ZENTRIK_PMIINFOR_BTN", runGuardedDialogCommand<MBD_PMIInformation>},
     };
     return commands;

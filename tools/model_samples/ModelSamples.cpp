@@ -6,15 +6,9 @@
 #include <stdexcept>
 
 #include "NXOpen/Body.hxx"
-#include "NXOpen/BodyDumbRule.hxx"
 #include "NXOpen/Edge.hxx"
-#include "NXOpen/Features/BooleanBuilder.hxx"
-#include "NXOpen/Features/FeatureCollection.hxx"
 #include "NXOpen/Part.hxx"
 #include "NXOpen/PartCollection.hxx"
-#include "NXOpen/ScCollector.hxx"
-#include "NXOpen/ScCollectorCollection.hxx"
-#include "NXOpen/ScRuleFactory.hxx"
 #include "NXOpen/Session.hxx"
 #include "NXOpen/WCS.hxx"
 #include "nxhost/ModelFactory.hxx"
@@ -29,24 +23,6 @@ namespace {
 using NXOpen::Point3d;
 
 void name(NXOpen::Body* body, const char* text) { body->SetName(text); }
-
-// Bores the tool out of the plate the way the host's subtract command does.
-void subtract(NXOpen::Part& part, NXOpen::Body* target, NXOpen::Body* tool) {
-    NXOpen::Features::BooleanBuilder* builder = part.Features()->CreateBooleanBuilderUsingCollector(nullptr);
-    try {
-        builder->SetOperation(NXOpen::Features::Feature::BooleanTypeSubtract);
-        builder->Targets()->Add(target);
-        builder->BooleanRegionSelect()->AssignTargets({target});
-        NXOpen::ScCollector* collector = part.ScCollectors()->CreateCollector();
-        collector->ReplaceRules({part.ScRuleFactory()->CreateRuleBodyDumb({tool}, true)}, false);
-        builder->SetToolBodyCollector(collector);
-        builder->Commit();
-    } catch (...) {
-        builder->Destroy();
-        throw;
-    }
-    builder->Destroy();
-}
 
 NXOpen::Edge& verticalEdgeAt(NXOpen::Body& body, double x, double y) {
     for (NXOpen::Edge* edge : body.GetEdges()) {
@@ -93,7 +69,7 @@ NXOpen::Body* addPlate(NXOpen::Part& part) {
     NXOpen::Body* plate = nxhost::createBlock(part, Point3d(0, 0, 0), 100, 50, 20);
     name(plate, "Plate");
     NXOpen::Body* drill = nxhost::createCylinder(part, Point3d(30, 25, -5), NXOpen::Vector3d(0, 0, 1), 20, 30);
-    subtract(part, plate, drill);
+    nxhost::combineBodies(part, plate, drill, NXOpen::Features::Feature::BooleanTypeSubtract);
     nxhost::createEdgeBlend(verticalEdgeAt(*plate, 100, 50), 10);
     return plate;
 }

@@ -9,6 +9,7 @@ class CAMSetup;
 class BodyCollection;
 class CurveCollection;
 class ExpressionCollection;
+class ImportManager;
 class ModelingViewCollection;
 class PointCollection;
 class ScCollectorCollection;
@@ -55,6 +56,8 @@ public:
     NXOpen::Preferences::PartPreferences* Preferences();
     ScCollectorCollection* ScCollectors();
     NXOpen::ScRuleFactory* ScRuleFactory();
+    // Imports of other parts' files into this part.
+    NXOpen::ImportManager* ImportManager();
 
     // The part's annotations: drawing dimensions and PMI.
     NXOpen::Annotations::AnnotationManager* Annotations();

@@ -40,6 +40,7 @@ enum class EventKind {
     SelectionPrompt,  // title = prompt title, text = prompt and what the user selected, code = response
     SelectionRefused, // title = block id or prompt title, text = the object the selection did not take and why
     SaveWarning,      // title = part file written, text = what is unsound in the part (an invalid body)
+    ImageShown,       // title = block id, text = the picture file a drawing area now shows
 };
 
 struct HostEvent {

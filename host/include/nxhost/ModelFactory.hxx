@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "NXOpen/MathTypes.hxx"
+#include "NXOpen/Features/Feature.hxx"
 
 namespace NXOpen {
 class Arc;
@@ -30,11 +31,19 @@ NXOpen::Body* createBlock(NXOpen::Part& part, const NXOpen::Point3d& corner, dou
 // A CYLINDER feature: from the centre of its base along the axis (expressions for diameter and height).
 NXOpen::Body* createCylinder(NXOpen::Part& part, const NXOpen::Point3d& baseCenter, const NXOpen::Vector3d& axis,
                              double diameter, double height);
+// An EXTRUDED feature: the closed polygon through the points (at least three, in one plane) swept
+// along the vector, whose length is the sweep's.
+NXOpen::Body* createPrism(NXOpen::Part& part, const std::vector<NXOpen::Point3d>& polygon, const NXOpen::Vector3d& sweep);
 // A SHEET feature: a rectangular sheet body in the plane z = corner.Z.
 NXOpen::Body* createSheet(NXOpen::Part& part, const NXOpen::Point3d& corner, double length, double width);
 // A BLEND feature rounding the edge of a solid body; the body keeps its tag, and so do its faces and
 // edges that the blend leaves.
 NXOpen::Features::Feature* createEdgeBlend(NXOpen::Edge& edge, double radius);
+
+// A boolean feature made as the host's unite, subtract or intersect command makes it: the target
+// keeps its tag, the tool is consumed.
+void combineBodies(NXOpen::Part& part, NXOpen::Body* target, NXOpen::Body* tool,
+                   NXOpen::Features::Feature::BooleanType operation);
 
 NXOpen::Line* createLine(NXOpen::Part& part, const NXOpen::Point3d& start, const NXOpen::Point3d& end);
 // Angles in radians about the orientation's Z axis from its X axis; the centre in absolute coordinates.

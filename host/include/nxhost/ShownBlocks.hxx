@@ -21,8 +21,10 @@ struct ShownTreeNode {
     std::string icon;
     std::string selectedIcon;
     bool selected = false;
-    int state = 0;            // the node's check box (Node::State)
-    int foregroundColor = 0;  // 0: the tree's own colour
+    bool expanded = false;
+    int state = 0;                             // the node's check box (Node::State)
+    int foregroundColor = 0;                   // 0: the tree's own text colour
+    std::map<std::string, std::string> data;   // the node's named values
 };
 
 struct ShownBlock {

@@ -15,4 +15,15 @@ inline bool equalIgnoringAsciiCase(std::string_view a, std::string_view b) {
     return true;
 }
 
+// Negative, zero or positive as a sorts before, with or after b, letter case ignored.
+inline int compareIgnoringAsciiCase(std::string_view a, std::string_view b) {
+    const std::size_t common = a.size() < b.size() ? a.size() : b.size();
+    for (std::size_t i = 0; i < common; ++i) {
+        const unsigned char x = static_cast<unsigned char>(foldAsciiLetter(a[i]));
+        const unsigned char y = static_cast<unsigned char>(foldAsciiLetter(b[i]));
+        if (x != y) return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
 }  // namespace nxhost

@@ -49,6 +49,7 @@ const char* kindName(EventKind kind) {
         case EventKind::SelectionPrompt: return "selection";
         case EventKind::SelectionRefused: return "selection refused";
         case EventKind::SaveWarning: return "save warning";
+        case EventKind::ImageShown: return "picture";
     }
     return "event";
 }
@@ -88,6 +89,7 @@ std::string describe(const HostEvent& event) {
         case EventKind::BlockProperties:
         case EventKind::SelectionRefused:
         case EventKind::SaveWarning:
+        case EventKind::ImageShown:
             line += " " + event.title + ": " + event.text;
             break;
         case EventKind::SelectionPrompt:

@@ -36,6 +36,7 @@ void PartContents::load(const nlohmann::json& sections) {
         if (factories().count(name) == 0) throw std::runtime_error("unknown section \"" + name + "\"");
         section(name).load(data);
     }
+    for (const auto& [name, content] : sections_) content->linkAfterLoad();
 }
 
 void PartContents::describe(std::ostream& out) const {

@@ -26,6 +26,9 @@ public:
     virtual nlohmann::json save() const = 0;
     // Throws std::runtime_error for content it cannot read.
     virtual void load(const nlohmann::json& data) = 0;
+    // Called once every section of a part file was read: a section that refers to objects of
+    // another section looks them up here. Throws std::runtime_error for a reference to nothing.
+    virtual void linkAfterLoad() {}
     virtual void describe(std::ostream& out) const = 0;
     // Appends the section's objects that a cycle through the part's objects visits, in a fixed
     // order; the parts of an object (faces and edges of a body) are not listed.

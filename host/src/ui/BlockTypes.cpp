@@ -31,7 +31,7 @@ std::map<std::string, BlockType> builtInTypes() {
          [](UIBlock& block, const Values& values) { static_cast<StringBlock&>(block).SetValue(oneValue(values)); }});
     add({"NativeFolderBrowser", false, {{"Path", std::string()}}, makeBlock<FolderSelection>,
          [](UIBlock& block, const Values& values) { static_cast<FolderSelection&>(block).SetPath(oneValue(values)); }});
-    add({"Tree", false, {}, makeBlock<Tree>, nullptr});
+    add({"Tree", false, {{"ShowHeader", true}}, makeBlock<Tree>, nullptr});
     return types;
 }
 

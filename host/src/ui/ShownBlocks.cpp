@@ -27,8 +27,10 @@ void addNodes(const NXOpen::BlockStyler::Tree& tree, NXOpen::BlockStyler::Node* 
         row.icon = node->DisplayIcon().str();
         row.selectedIcon = node->SelectedIcon().str();
         row.selected = node->IsSelected();
+        row.expanded = node->IsExpanded();
         row.state = node->State();
         row.foregroundColor = node->ForegroundColor();
+        row.data = node->GetNodeData()->Strings();
         shown.nodes.push_back(std::move(row));
         addNodes(tree, node->FirstChildNode(), depth + 1, shown);
     }
@@ -68,7 +70,7 @@ void recordShownBlock(const std::string& dialog, const NXOpen::BlockStyler::UIBl
                              (node.icon.empty() ? "" : " (icon " + node.icon + ")") +
                              (node.state == 0 ? "" : " (state " + std::to_string(node.state) + ")") +
                              (node.foregroundColor == 0 ? "" : " (colour " + std::to_string(node.foregroundColor) + ")") +
-                             (node.selected ? " (selected)" : ""),
+                             (node.expanded ? " (expanded)" : "") + (node.selected ? " (selected)" : ""),
                          node.depth, node.cells});
     }
     areaState<ShownBlocks>().blocks.push_back(std::move(shown));

@@ -57,6 +57,21 @@ Node* Node::PreviousSiblingNode() const {
     return (it == siblings.end() || it == siblings.begin()) ? nullptr : *(it - 1);
 }
 
+Node* Node::NextNode() const {
+    if (!inserted_) return nullptr;
+    if (!children_.empty()) return children_.front();
+    for (const Node* node = this; node != nullptr; node = node->parent_)
+        if (Node* sibling = node->NextSiblingNode()) return sibling;
+    return nullptr;
+}
+
+void Node::Expand(ExpandOption option) {
+    if (option != ExpandOptionCollapse && option != ExpandOptionExpand && option != ExpandOptionToggle)
+        refuse("No expand option " + std::to_string(static_cast<int>(option)));
+    if (children_.empty()) return;
+    expanded_ = option == ExpandOptionToggle ? !expanded_ : option == ExpandOptionExpand;
+}
+
 Tree::Tree(std::unique_ptr<nxhost::BlockState> state) : UIBlock(std::move(state)) {}
 
 Tree::~Tree() = default;
@@ -64,6 +79,9 @@ Tree::~Tree() = default;
 const std::vector<Node*>& Tree::siblingsOf(const Node* node) const {
     return node->parent_ ? node->parent_->children_ : topNodes_;
 }
+
+bool Tree::ShowHeader() const { return State().get<bool>("ShowHeader"); }
+void Tree::SetShowHeader(bool show) { State().set("ShowHeader", show); }
 
 void Tree::InsertColumn(int columnId, const NXString& title, int width) {
     if (columnId < 0) refuse("A column id cannot be negative: " + std::to_string(columnId));
@@ -218,6 +236,11 @@ std::optional<std::vector<TreeListMenu::Item>> Tree::UserOpenMenu(Node* node, in
     if (onMenu_) (*onMenu_)(this, node, columnId);
     std::optional<std::vector<TreeListMenu::Item>> offered = std::move(menu_);
     menu_.reset();
+    // The user sees, and can choose, only the items the command left visible.
+    if (offered)
+        offered->erase(std::remove_if(offered->begin(), offered->end(),
+                                      [](const TreeListMenu::Item& item) { return !item.visible; }),
+                       offered->end());
     return offered;
 }
 

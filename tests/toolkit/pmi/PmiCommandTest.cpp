@@ -22,14 +22,6 @@ void PmiCommandTest::lookAtTheDialog() {
     nxhost::user().add({"show", {kTree}}).add({"show", {kViewList}}).add({"show", {kTypeList}});
 }
 
-nxhost::ShownBlock PmiCommandTest::lastLookAt(const std::string& block) {
-    const std::vector<nxhost::ShownBlock>& shown = nxhost::shownBlocks();
-    for (auto it = shown.rbegin(); it != shown.rend(); ++it)
-        if (it->id == block) return *it;
-    ADD_FAILURE() << "nobody looked at " << block;
-    return {};
-}
-
 std::vector<Texts> PmiCommandTest::tableRows() {
     std::vector<Texts> rows;
     for (const nxhost::ShownTreeNode& node : lastLookAt(kTree).nodes) rows.push_back(node.cells);

@@ -30,8 +30,6 @@ protected:
 
     // Queues looking at the table and both lists; the press then shows what they held.
     static void lookAtTheDialog();
-    // The last look at a block; fails the test when the user never looked at it.
-    static nxhost::ShownBlock lastLookAt(const std::string& block);
     // The rows of the table's last look: cells of each node, in order.
     static std::vector<Texts> tableRows();
     static Texts listItems(const std::string& list);

@@ -5,12 +5,12 @@
 namespace NXOpen {
 namespace BlockStyler {
 
-// An area that shows a picture; the user cannot change it. The type name is "DrawingArea".
+// A picture in the dialog (block type "DrawingArea", property "Image": a picture file or a host
+// bitmap name). Each picture set is recorded, so the runner prints what the user was shown.
 class DrawingArea : public UIBlock {
 public:
     using UIBlock::UIBlock;
 
-    // The picture by the host's bitmap name or a picture file path; empty for none.
     NXString Image() const;
     void SetImage(const NXString& image);
 };

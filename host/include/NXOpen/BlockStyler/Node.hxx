@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "NXOpen/DataContainer.hxx"
 #include "NXOpen/NXString.hxx"
 
 namespace NXOpen {
@@ -33,10 +34,22 @@ public:
     NXString SelectedIcon() const { return NXString(selectedIcon_); }
     void SetSelectedIcon(const NXString& icon) { selectedIcon_ = icon.str(); }
 
+    // Named values the command keeps with the node; the node owns them, and they die with it.
+    DataContainer* GetNodeData() { return &data_; }
+
+    // Host codes of Expand.
+    enum ExpandOption { ExpandOptionCollapse = 0, ExpandOptionExpand = 1, ExpandOptionToggle = 2 };
+    // Shows (or hides) the node's children; a node without children stays as it is.
+    void Expand(ExpandOption option);
+    bool IsExpanded() const { return expanded_; }
+
     Node* ParentNode() const { return parent_; }
     Node* FirstChildNode() const;
     Node* NextSiblingNode() const;
     Node* PreviousSiblingNode() const;
+    // The node after this one in a walk through the whole tree (children before the next sibling);
+    // null after the last.
+    Node* NextNode() const;
     Tree* ParentTree() const { return tree_; }
 
     // Whether the node is in its tree's selection.
@@ -66,8 +79,10 @@ private:
     // Inserted to stay first (-1) or last (1) among its siblings; 0 for the others.
     int pinned_ = 0;
     bool selected_ = false;
+    bool expanded_ = false;
     int state_ = 0;
     int foregroundColor_ = 0;
+    DataContainer data_;
     std::vector<Node*> children_;
 };
 

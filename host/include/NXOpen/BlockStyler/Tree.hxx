@@ -51,6 +51,9 @@ public:
     // Columns, by the ids the command gives them, in the order they were inserted. InsertColumn
     // throws NXException for an id in use, a negative id or a negative width.
     void InsertColumn(int columnId, const NXString& title, int width);
+    // Whether the columns' titles are shown above the rows (property "ShowHeader").
+    bool ShowHeader() const;
+    void SetShowHeader(bool show);
     int NumberOfColumns() const { return static_cast<int>(columns_.size()); }
     // These throw NXException for an id no column has (and for a policy outside the table).
     NXString GetColumnTitle(int columnId) const;

@@ -16,6 +16,7 @@ public:
         int id;
         std::string text;
         std::string icon;
+        bool visible = true;
     };
 
     TreeListMenu() = default;
@@ -23,6 +24,9 @@ public:
     // Adds an item at the end; the id is what the menu selection handler receives. Throws
     // NXException for an id the menu holds already.
     void AddMenuItem(int id, const NXString& text, const NXString& icon = NXString());
+
+    // Hides or shows an item; throws NXException for an id the menu does not hold.
+    void SetItemVisibility(int id, bool visible);
 
     // Host side.
     const std::vector<Item>& Items() const { return items_; }

@@ -37,6 +37,7 @@ ModelingViewCollection* Part::ModelingViews() { return &nxhost::modelOf(*this).v
 Preferences::PartPreferences* Part::Preferences() { return &nxhost::modelOf(*this).preferences(); }
 ScCollectorCollection* Part::ScCollectors() { return &nxhost::modelOf(*this).collectorCollection(); }
 ScRuleFactory* Part::ScRuleFactory() { return &nxhost::modelOf(*this).ruleFactory(); }
+ImportManager* Part::ImportManager() { return &nxhost::modelOf(*this).importManager(); }
 
 std::vector<Body*> BodyCollection::ToArray() const { return rawPointers<Body>(model_.bodies()); }
 std::vector<Curve*> CurveCollection::ToArray() const { return rawPointers<Curve>(model_.curves()); }

@@ -1,10 +1,13 @@
 #include "nxhost/ModelFactory.hxx"
 
 #include <cmath>
+#include <memory>
 
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepFilletAPI_MakeFillet.hxx>
+#include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakePrism.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepTools_History.hxx>
 #include <Precision.hxx>
@@ -15,7 +18,12 @@
 
 #include "NXOpen/Arc.hxx"
 #include "NXOpen/Ellipse.hxx"
+#include "NXOpen/Features/BooleanBuilder.hxx"
 #include "NXOpen/Features/Feature.hxx"
+#include "NXOpen/Features/FeatureCollection.hxx"
+#include "NXOpen/ScCollector.hxx"
+#include "NXOpen/ScCollectorCollection.hxx"
+#include "NXOpen/ScRuleFactory.hxx"
 #include "NXOpen/Hyperbola.hxx"
 #include "NXOpen/Line.hxx"
 #include "NXOpen/Parabola.hxx"
@@ -74,6 +82,43 @@ NXOpen::Body* createCylinder(NXOpen::Part& part, const NXOpen::Point3d& baseCent
                      {{"origin", values(baseCenter)}, {"axis", {axis.X, axis.Y, axis.Z}}, {"diameter", diameter}, {"height", height}},
                      {shortestText(diameter), shortestText(height)});
     return &body;
+}
+
+NXOpen::Body* createPrism(NXOpen::Part& part, const std::vector<NXOpen::Point3d>& polygon, const NXOpen::Vector3d& sweep) {
+    if (polygon.size() < 3) refuseModel("A prism needs a polygon of three points at least");
+    const gp_Vec along(sweep.X, sweep.Y, sweep.Z);
+    if (along.Magnitude() <= Precision::Confusion()) refuseModel("The prism's sweep has no length");
+    BRepBuilderAPI_MakePolygon outline;
+    for (const NXOpen::Point3d& point : polygon) outline.Add(toPnt(point));
+    outline.Close();
+    if (!outline.IsDone()) refuseModel("The prism's points make no polygon");
+    BRepBuilderAPI_MakeFace face(outline.Wire(), Standard_True);
+    if (!face.IsDone()) refuseModel("The prism's polygon is not flat");
+    BRepPrimAPI_MakePrism prism(face.Face(), along);
+    if (!prism.IsDone()) refuseModel("The polygon cannot be swept");
+    ModelSection& model = modelOf(part);
+    BodyObject& body = model.addBody(prism.Shape());
+    nlohmann::json points = nlohmann::json::array();
+    for (const NXOpen::Point3d& point : polygon) points.push_back(values(point));
+    model.addFeature("EXTRUDED", {body.Tag()}, {{"polygon", points}, {"sweep", {sweep.X, sweep.Y, sweep.Z}}},
+                     {shortestText(along.Magnitude())});
+    return &body;
+}
+
+void combineBodies(NXOpen::Part& part, NXOpen::Body* target, NXOpen::Body* tool,
+                   NXOpen::Features::Feature::BooleanType operation) {
+    struct Destroyer {
+        void operator()(NXOpen::Features::BooleanBuilder* builder) const { builder->Destroy(); }
+    };
+    const std::unique_ptr<NXOpen::Features::BooleanBuilder, Destroyer> builder(
+        part.Features()->CreateBooleanBuilderUsingCollector(nullptr));
+    builder->SetOperation(operation);
+    builder->Targets()->Add(target);
+    builder->BooleanRegionSelect()->AssignTargets({target});
+    NXOpen::ScCollector* collector = part.ScCollectors()->CreateCollector();
+    collector->ReplaceRules({part.ScRuleFactory()->CreateRuleBodyDumb({tool}, true)}, false);
+    builder->SetToolBodyCollector(collector);
+    builder->Commit();
 }
 
 NXOpen::Body* createSheet(NXOpen::Part& part, const NXOpen::Point3d& corner, double length, double width) {

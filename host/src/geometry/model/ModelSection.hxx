@@ -17,6 +17,7 @@
 #include "NXOpen/CurveCollection.hxx"
 #include "NXOpen/Expression.hxx"
 #include "NXOpen/ExpressionCollection.hxx"
+#include "NXOpen/ImportManager.hxx"
 #include "NXOpen/Features/FeatureCollection.hxx"
 #include "NXOpen/ModelingView.hxx"
 #include "NXOpen/ModelingViewCollection.hxx"
@@ -112,6 +113,7 @@ public:
     NXOpen::Preferences::PartPreferences& preferences() { return preferences_; }
     NXOpen::ScCollectorCollection& collectorCollection() { return collectorCollection_; }
     NXOpen::ScRuleFactory& ruleFactory() { return ruleFactory_; }
+    NXOpen::ImportManager& importManager() { return importManager_; }
 
     bool empty() const override;
     nlohmann::json save() const override;
@@ -165,6 +167,7 @@ private:
     NXOpen::Preferences::PartPreferences preferences_{*this};
     NXOpen::ScCollectorCollection collectorCollection_{*this};
     NXOpen::ScRuleFactory ruleFactory_{*this};
+    NXOpen::ImportManager importManager_{*this};
 };
 
 ModelSection& modelOf(NXOpen::BasePart& part);

@@ -31,6 +31,7 @@ constexpr double kTieTolerance = 1e-9;
 bool kindMatches(const std::string& kind, const NXOpen::TaggedObject& object) {
     const ObjectKind actual = kindOf(object);
     if (kind == "curve") return isCurveKind(actual);
+    if (kind == "csys") return actual == ObjectKind::CoordinateSystem;
     return kind == kindName(actual);
 }
 
@@ -202,7 +203,8 @@ ObjectPick byOccurrence(const std::string& word, std::size_t slash) {
 
 const std::vector<std::string>& pickKinds() {
     static const std::vector<std::string> kinds = {"body", "face", "edge", "vertex", "curve", "line", "arc", "ellipse",
-                                                   "parabola", "hyperbola", "spline", "point", "feature", "dimension", "component"};
+                                                   "parabola", "hyperbola", "spline", "point", "feature", "dimension", "component",
+                                                   "csys"};
     return kinds;
 }
 

@@ -24,7 +24,8 @@ ObjectPick resolveObject(const std::string& word);
 
 // The kinds a word can name: "body", "face", "edge", "vertex", "curve", "line", "arc", "ellipse",
 // "parabola", "hyperbola", "spline", "point", "feature", "dimension", "component" (the components of
-// the work part's tree, each before its children; also found by name).
+// the work part's tree, each before its children; also found by name), "csys" (coordinate systems
+// other than the WCS).
 const std::vector<std::string>& pickKinds();
 
 }  // namespace nxhost

@@ -3,19 +3,27 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include <gp.hxx>
+#include <gp_Ax3.hxx>
+#include <gp_Vec.hxx>
+
 #include "NXOpen/BlockStyler/BlockDialog.hxx"
 #include "NXOpen/BlockStyler/BodyCollector.hxx"
 #include "NXOpen/BlockStyler/CurveCollector.hxx"
 #include "NXOpen/BlockStyler/FaceCollector.hxx"
 #include "NXOpen/BlockStyler/SelectObject.hxx"
+#include "NXOpen/BlockStyler/SpecifyCSYS.hxx"
 #include "NXOpen/NXException.hxx"
 #include "core/Tags.hxx"
+#include "geometry/kernel/Frames.hxx"
+#include "geometry/model/ModelSection.hxx"
 #include "geometry/model/ObjectTypes.hxx"
 #include "geometry/selection/ObjectResolver.hxx"
 #include "geometry/selection/SelectionFilter.hxx"
 #include "nxhost/HostEvents.hxx"
 #include "ui/BlockTypes.hxx"
 #include "ui/DialogActions.hxx"
+#include "ui/blocks/UserValues.hxx"
 
 namespace NXOpen::BlockStyler {
 
@@ -86,6 +94,23 @@ void selectInBlock(DialogContext& context, const UserAction& action) {
     context.notifyChanged(&block);
 }
 
+// "set BLOCK ORIGIN XAXIS YAXIS": the user builds a coordinate system as the host's dialog does; it
+// becomes a coordinate system object of the work part, and the block's selection.
+void specifyCoordinateSystem(UIBlock& block, const std::vector<std::string>& values) {
+    if (values.size() != 3) throw std::runtime_error("takes an origin, an X axis and a Y axis, each x,y,z");
+    const Triple origin = parseUserTriple({values[0]});
+    const Triple xAxis = parseUserTriple({values[1]});
+    const Triple yAxis = parseUserTriple({values[2]});
+    const gp_Vec x(xAxis[0], xAxis[1], xAxis[2]);
+    const gp_Vec y(yAxis[0], yAxis[1], yAxis[2]);
+    const gp_Vec z = x.Crossed(y);
+    if (x.Magnitude() < gp::Resolution() || z.Magnitude() < gp::Resolution())
+        throw std::runtime_error("takes an X axis and a Y axis that are not parallel and not zero");
+    const gp_Pnt at(origin[0], origin[1], origin[2]);
+    NXOpen::CartesianCoordinateSystem& csys = workModel().addCoordinateSystem(at, rowsOf(gp_Ax3(at, gp_Dir(z), gp_Dir(x))));
+    static_cast<SelectionBlock&>(block).SetSelectedObjects({&csys});
+}
+
 const bool registered = [] {
     const std::vector<std::pair<std::string, PropertyValue>> selectionProperties = {
         {"SelectedObjects", ObjectList()}, {"SelectionFilter", std::vector<std::string>()}};
@@ -96,6 +121,7 @@ const bool registered = [] {
     registerBlockType({"BodyCollector", false, selectionProperties, makeBlock<BodyCollector>, nullptr});
     registerBlockType({"CurveCollector", false, selectionProperties, makeBlock<CurveCollector>, nullptr});
     registerBlockType({"FaceCollector", false, selectionProperties, makeBlock<FaceCollector>, nullptr});
+    registerBlockType({"SpecifyCSYS", false, selectionProperties, makeBlock<SpecifyCSYS>, specifyCoordinateSystem});
     registerDialogAction("select", selectInBlock);
     return true;
 }();

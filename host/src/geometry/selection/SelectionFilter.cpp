@@ -12,6 +12,7 @@
 #include "NXOpen/BlockStyler/CurveCollector.hxx"
 #include "NXOpen/BlockStyler/FaceCollector.hxx"
 #include "NXOpen/BlockStyler/SelectObject.hxx"
+#include "NXOpen/BlockStyler/SpecifyCSYS.hxx"
 #include "NXOpen/NXException.hxx"
 #include "drafting/DimensionRecord.hxx"
 #include "geometry/kernel/ExactBox.hxx"
@@ -39,6 +40,10 @@ const char* kindTaken(const NXOpen::BlockStyler::SelectionBlock& block, const NX
     if (dynamic_cast<const NXOpen::BlockStyler::CurveCollector*>(&block)) {
         takes = isCurveKind(kind) || kind == ObjectKind::Edge;
         return "curves and edges";
+    }
+    if (dynamic_cast<const NXOpen::BlockStyler::SpecifyCSYS*>(&block)) {
+        takes = kind == ObjectKind::CoordinateSystem;
+        return "coordinate systems";
     }
     takes = typeCodeOf(object).has_value();
     return "objects that can be selected";

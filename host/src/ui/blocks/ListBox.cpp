@@ -21,13 +21,21 @@ Texts inListOrder(const Texts& items, const Texts& picks) {
         if (holds(picks, item) && !holds(ordered, item)) ordered.push_back(item);
     return ordered;
 }
+// "SelectedItemIndex": the index of the first picked item, -1 when none is picked.
+void setPicks(nxhost::BlockState& state, const Texts& items, const Texts& picks) {
+    int index = -1;
+    if (!picks.empty())
+        index = static_cast<int>(std::find(items.begin(), items.end(), picks.front()) - items.begin());
+    state.set("SelectedItemStrings", picks);
+    state.set("SelectedItemIndex", index);
+}
 }  // namespace
 
 std::vector<NXString> ListBox::GetListItems() const { return nxhost::toNXStrings(State().get<Texts>("ListItems")); }
 
 void ListBox::SetListItems(const std::vector<NXString>& items) {
     const Texts texts = nxhost::toTexts(items);
-    State().set("SelectedItemStrings", inListOrder(texts, State().get<Texts>("SelectedItemStrings")));
+    setPicks(State(), texts, inListOrder(texts, State().get<Texts>("SelectedItemStrings")));
     State().set("ListItems", texts);
 }
 
@@ -41,7 +49,7 @@ void ListBox::SetSelectedItemStrings(const std::vector<NXString>& items) {
     for (const std::string& pick : picks)
         if (!holds(list, pick))
             throw NXException(nxhost::kPropertyError, "The list " + Name().str() + " has no item \"" + pick + "\"");
-    State().set("SelectedItemStrings", inListOrder(list, picks));
+    setPicks(State(), list, inListOrder(list, picks));
 }
 
 }  // namespace NXOpen::BlockStyler
@@ -51,7 +59,9 @@ namespace {
 using NXOpen::BlockStyler::ListBox;
 
 const BlockTypeRegistrar registrar(
-    {"ListBox", false, {{"ListItems", std::vector<std::string>()}, {"SelectedItemStrings", std::vector<std::string>()}},
+    {"ListBox", false, {{"ListItems", std::vector<std::string>()},
+      {"SelectedItemStrings", std::vector<std::string>()},
+      {"SelectedItemIndex", -1}},
      makeBlock<ListBox>, [](NXOpen::BlockStyler::UIBlock& block, const std::vector<std::string>& values) {
          // The user's picks replace the selection.
          auto& list = static_cast<ListBox&>(block);

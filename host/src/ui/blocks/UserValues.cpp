@@ -45,4 +45,22 @@ bool parseUserToggle(const std::string& word) {
     throw std::runtime_error("takes on or off, not \"" + word + "\"");
 }
 
+std::array<double, 3> parseUserTriple(const std::vector<std::string>& words) {
+    std::vector<std::string> parts;
+    if (words.size() == 1) {
+        std::size_t start = 0;
+        while (true) {
+            const std::size_t comma = words[0].find(',', start);
+            parts.push_back(words[0].substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+            if (comma == std::string::npos) break;
+            start = comma + 1;
+        }
+    } else {
+        parts = words;
+    }
+    if (parts.size() != 3)
+        throw std::runtime_error("takes three numbers x,y,z, not \"" + (words.empty() ? std::string() : words[0]) + "\"");
+    return {parseUserNumber(parts[0]), parseUserNumber(parts[1]), parseUserNumber(parts[2])};
+}
+
 }  // namespace nxhost
