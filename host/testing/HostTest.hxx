@@ -37,6 +37,8 @@ protected:
     static std::vector<std::string> scriptErrors();
     // A readable dump of the whole session log, for failure messages.
     static std::string transcript();
+    // The presses since the session began opened the procedural interface and closed it as often.
+    static void expectUfBalanced();
 
     // A test that means to provoke script errors or host errors says so.
     void allowScriptErrors() { allowScriptErrors_ = true; }

@@ -137,14 +137,15 @@ std::string SharedStringTable::toXml() const {
     root.SetAttribute("xmlns", "http://schemas.openxmlformats.org/spreadsheetml/2006/main");
     root.SetAttribute("count", references_);
     root.SetAttribute("uniqueCount", static_cast<int>(texts_.size()));
+    // Built in place: each text is copied once into the tree, not once per level above it.
     for (const std::string& text : texts_) {
-        TiXmlElement item("si");
-        TiXmlElement t("t");
+        auto* item = new TiXmlElement("si");
+        root.LinkEndChild(item);
+        auto* t = new TiXmlElement("t");
+        item->LinkEndChild(t);
         const std::string escaped = escapeCellText(text);
-        if (needsPreserve(escaped)) t.SetAttribute("xml:space", "preserve");
-        t.InsertEndChild(TiXmlText(escaped));
-        item.InsertEndChild(t);
-        root.InsertEndChild(item);
+        if (needsPreserve(escaped)) t->SetAttribute("xml:space", "preserve");
+        t->LinkEndChild(new TiXmlText(escaped));
     }
     return xml::write(root);
 }
