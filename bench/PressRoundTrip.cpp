@@ -1,12 +1,17 @@
 // A button press round trip as the host makes it (load the plug-in, ufusr with a name no row
-// holds, ask to unload, unload) against a bare dlopen/dlclose of the same library. The ratio is the
-// cost the entry and the host add to loading the library at all.
+// holds, ask to unload, unload) against a bare dlopen/dlclose of the same library. A metric work
+// part is open, so the entry passes its checks and looks the name up in its dispatch table. The
+// ratio is the cost the entry and the host add to loading the library at all.
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
 
 #include <chrono>
 #include <cstdlib>
 
+#include "NXOpen/Part.hxx"
+#include "NXOpen/PartCollection.hxx"
+#include "NXOpen/Session.hxx"
+#include "nxhost/HostEvents.hxx"
 #include "nxhost/HostSession.hxx"
 #include "nxhost/PluginHost.hxx"
 
@@ -28,6 +33,12 @@ void pressUnknownButton() {
     if (!outcome.ran || !outcome.unloaded) std::abort();
 }
 
+// A fresh session with a new metric part as the work part.
+void openWorkPart() {
+    nxhost::resetSession();  // the event log would otherwise grow with every press
+    NXOpen::Session::GetSession()->Parts()->NewDisplay("/tmp/press_roundtrip_bench.prt", NXOpen::BasePart::UnitsMillimeters);
+}
+
 void bareLoadAndUnload() {
     void* handle = ::dlopen(toolkitPath().c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr) std::abort();
@@ -38,10 +49,16 @@ void BM_PressVersusBareLoad(benchmark::State& state) {
     ::setenv("zentrikToolKits_Dir", "/tmp", 1);
     double pressSeconds = 0;
     double bareSeconds = 0;
+    openWorkPart();
+    // The entry refuses without a work part; a message would mean the press stopped before the table.
+    pressUnknownButton();
+    if (!nxhost::eventsOf(nxhost::EventKind::Message).empty()) std::abort();
     for (auto _ : state) {
+        state.PauseTiming();
+        openWorkPart();
+        state.ResumeTiming();
         pressSeconds += secondsOf(pressUnknownButton);
         bareSeconds += secondsOf(bareLoadAndUnload);
-        nxhost::resetSession();  // the event log would otherwise grow with every press
     }
     const double iterations = static_cast<double>(state.iterations());
     state.counters["press_us"] = pressSeconds / iterations * 1e6;

@@ -1,10 +1,12 @@
 // Smart unite of N blocks in a row, each touching the next, against the same N-1 fuses done
-// directly on the kernel. The command's own cost is the press that unites less the same press
-// cancelled (loading the plug-in, the dialog and the scripted selection of N bodies); the ratio is
-// that cost over the kernel's floor.
+// directly on the kernel; and of N blocks in a staggered row that touch nowhere, against the kernel's
+// distance measurement of every pair, which is what deciding them by measuring alone costs. The
+// command's own cost is the press that unites less the same press cancelled (loading the plug-in,
+// the dialog and the scripted selection of N bodies); the ratio is that cost over the kernel's.
 #include <benchmark/benchmark.h>
 
 #include <BRepAlgoAPI_Fuse.hxx>
+#include <BRepExtrema_DistShapeShape.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <TopTools_ListOfShape.hxx>
 
@@ -34,22 +36,32 @@ double secondsOf(Work&& work) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// A fresh session with a work part of n blocks in a row, and the user selecting all of them.
-NXOpen::Part& rowOfBlocks(int n) {
+// Where block i stands: in a row, each touching the next, or staggered, a gap between neighbours
+// and every other one raised.
+enum class Layout { Touching, Staggered };
+
+gp_Pnt cornerOf(Layout layout, int i) {
+    if (layout == Layout::Touching) return gp_Pnt(kBlockSize * i, 0, 0);
+    return gp_Pnt((kBlockSize + 2.0) * i, 0, (i % 2) * kBlockSize / 2);
+}
+
+// A fresh session with a work part of n blocks, and the user selecting all of them.
+NXOpen::Part& rowOfBlocks(int n, Layout layout) {
     nxhost::resetSession();
     NXOpen::Part* part = NXOpen::Session::GetSession()->Parts()->NewDisplay("/tmp/smart_unite_bench.prt",
                                                                            NXOpen::BasePart::UnitsMillimeters);
     std::vector<std::string> picks;
     for (int i = 0; i < n; ++i) {
-        nxhost::createBlock(*part, NXOpen::Point3d(kBlockSize * i, 0, 0), kBlockSize, kBlockSize, kBlockSize);
+        const gp_Pnt corner = cornerOf(layout, i);
+        nxhost::createBlock(*part, NXOpen::Point3d(corner.X(), corner.Y(), corner.Z()), kBlockSize, kBlockSize, kBlockSize);
         picks.push_back("body:" + std::to_string(i));
     }
     nxhost::user().select("bodySelect0", picks);
     return *part;
 }
 
-double pressSmartUnite(int n, bool unite) {
-    NXOpen::Part& part = rowOfBlocks(n);
+double pressSmartUnite(int n, bool unite, Layout layout = Layout::Touching) {
+    NXOpen::Part& part = rowOfBlocks(n, layout);
     if (unite)
         nxhost::user().ok();
     else
@@ -57,7 +69,7 @@ double pressSmartUnite(int n, bool unite) {
     const double seconds = secondsOf([] {
         if (!nxhost::pressButton(nxhost::pluginPath("zentrikToolKits"), "ZENTRIK_SMARTUNITE_BTN").ran) std::abort();
     });
-    const std::size_t expectedBodies = unite ? 1 : static_cast<std::size_t>(n);
+    const std::size_t expectedBodies = unite && layout == Layout::Touching ? 1 : static_cast<std::size_t>(n);
     if (part.Bodies()->ToArray().size() != expectedBodies) std::abort();
     return seconds;
 }
@@ -85,6 +97,36 @@ double kernelFuses(int n) {
         }
     });
 }
+
+// Every pair measured on the kernel alone, as deciding the staggered row by measuring would.
+double kernelDistances(int n) {
+    std::vector<TopoDS_Shape> boxes;
+    for (int i = 0; i < n; ++i) boxes.push_back(BRepPrimAPI_MakeBox(cornerOf(Layout::Staggered, i), kBlockSize, kBlockSize, kBlockSize).Shape());
+    return secondsOf([&] {
+        for (std::size_t j = 0; j < boxes.size(); ++j)
+            for (std::size_t k = j + 1; k < boxes.size(); ++k) {
+                BRepExtrema_DistShapeShape measure(boxes[j], boxes[k]);
+                if (!measure.IsDone() || measure.Value() <= 0.0) std::abort();
+            }
+    });
+}
+
+void BM_SmartUniteStaggeredVersusKernelDistances(benchmark::State& state) {
+    ::setenv("zentrikToolKits_Dir", "/tmp", 1);
+    const int n = static_cast<int>(state.range(0));
+    double commandSeconds = 0;
+    double kernelSeconds = 0;
+    for (auto _ : state) {
+        commandSeconds += pressSmartUnite(n, true, Layout::Staggered) - pressSmartUnite(n, false, Layout::Staggered);
+        kernelSeconds += kernelDistances(n);
+    }
+    nxhost::resetSession();
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["command_ms"] = commandSeconds / iterations * 1e3;
+    state.counters["kernel_ms"] = kernelSeconds / iterations * 1e3;
+    state.counters["ratio"] = kernelSeconds > 0 ? commandSeconds / kernelSeconds : 0;
+}
+BENCHMARK(BM_SmartUniteStaggeredVersusKernelDistances)->Arg(50)->Arg(200)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_SmartUniteVersusKernelFuses(benchmark::State& state) {
     ::setenv("zentrikToolKits_Dir", "/tmp", 1);

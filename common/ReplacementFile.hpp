@@ -37,8 +37,10 @@ private:
     int descriptor_ = -1;
 };
 
-// Replaces path's content whole; false, with path untouched and no temporary file left, when any
-// step fails.
+// Replaces path's content whole; false, with the old content kept and no temporary file left, when
+// any step fails. A symbolic link is written through (the link stays, its target changes); the
+// file's permission bits are kept. When no temporary file can be made beside the file, it is
+// rewritten in place, read back to check, and given its old content again on any failure.
 bool writeFileAtomically(const std::string& path, const std::string& content);
 
 }  // namespace zentrik

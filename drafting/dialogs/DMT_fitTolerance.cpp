@@ -17,6 +17,8 @@
 #include "drafting/fit/FitSymbols.hpp"
 #include "uf/uf.h"
 #include "uf/uf_drf.h"
+#include "uf/uf_obj.h"
+#include "uf/uf_ui.h"
 #include "uf/uf_object_types.h"
 
 using namespace NXOpen;
@@ -76,6 +78,56 @@ bool isBlankCaption(const std::string& caption) { return caption.find_first_not_
 
 // The host hands out appended text as copies the caller deletes.
 using AppendedTextCopy = std::unique_ptr<Annotations::AppendedText>;
+
+// An ISO fit sizes a length: linear, diameter and radius dimensions take one, an angle does not.
+bool takesAFit(const Annotations::Dimension& dimension) {
+    int type = 0;
+    int subtype = 0;
+    if (UF_OBJ_ask_type_and_subtype(dimension.Tag(), &type, &subtype) != 0 || type != UF_dimension_type) return false;
+    switch (subtype) {
+        case UF_dim_horizontal_subtype:
+        case UF_dim_vertical_subtype:
+        case UF_dim_parallel_subtype:
+        case UF_dim_cylindrical_subtype:
+        case UF_dim_perpendicular_subtype:
+        case UF_dim_radius_subtype:
+        case UF_dim_diameter_subtype:
+        case UF_dim_hole_subtype: return true;
+        default: return false;
+    }
+}
+
+// What apply may change on a dimension, kept so that a failure part-way puts it all back.
+class DimensionFitState {
+public:
+    explicit DimensionFitState(const Annotations::Dimension& dimension)
+        : toleranceType_(dimension.GetToleranceType()),
+          deviation_(dimension.GetLimitFitDeviation()),
+          grade_(dimension.GetLimitFitGrade()),
+          style_(dimension.GetLimitFitDisplayStyle()),
+          appended_(dimension.GetAppendedText()) {}
+
+    void restore(Annotations::Dimension& dimension, Part* workPart) const {
+        if (appended_) {
+            dimension.SetAppendedText(appended_.get());
+        } else if (workPart != nullptr) {
+            // An empty appended text is how a dimension is given none.
+            const AppendedTextCopy none(workPart->Annotations()->NewAppendedText());
+            dimension.SetAppendedText(none.get());
+        }
+        dimension.SetLimitFitDeviation(deviation_);
+        dimension.SetLimitFitGrade(grade_);
+        dimension.SetLimitFitDisplayStyle(style_);
+        dimension.SetToleranceType(toleranceType_);
+    }
+
+private:
+    Annotations::ToleranceType toleranceType_;
+    NXString deviation_;
+    int grade_;
+    Annotations::FitDisplayStyle style_;
+    AppendedTextCopy appended_;
+};
 
 Annotations::Dimension& firstDimension(const std::vector<TaggedObject*>& selected) {
     auto* dimension = dynamic_cast<Annotations::Dimension*>(selected.front());
@@ -318,6 +370,10 @@ int DMT_fitTolerance::apply_cb() {
         DMT_TOL_FIT_type_e type = zentrik::DMT_TOL_FIT_HOLE_ZONE;
         GetCondition(symbol, size, type);
         Annotations::Dimension& dimension = firstDimension(selected);
+        if (!takesAFit(dimension)) {
+            uc1601("公差配合只能标注在线性、直径或半径尺寸上", 1);
+            return 1;
+        }
 
         // The symbol is checked before anything on the dimension changes: a refused apply leaves
         // the dimension as it was.
@@ -331,16 +387,24 @@ int DMT_fitTolerance::apply_cb() {
             if (!zentrik::parseFitSymbol(symbol, holeZone, shaftZone, zentrik::SymbolMessages::Show)) return 1;
         }
 
-        RemoveFit(&dimension);
+        // A host failure part-way would leave the dimension half changed although apply reports the
+        // failure: what it held is put back before the failure goes on to the user.
+        const DimensionFitState before(dimension);
         int result = 0;
-        if (isZonePage(type)) {
-            dimension.SetToleranceType(Annotations::ToleranceTypeLimitAndFit);
-            std::unique_ptr<PropertyList> style(zentrik::requireBlock(enumStyle, "enumStyle").GetProperties());
-            dimension.SetLimitFitDisplayStyle(static_cast<Annotations::FitDisplayStyle>(style->GetEnum("Value")));
-            dimension.SetLimitFitDeviation(deviation);
-            dimension.SetLimitFitGrade(grade);
-        } else {
-            result = SetFit(&dimension, symbol);
+        try {
+            RemoveFit(&dimension);
+            if (isZonePage(type)) {
+                dimension.SetToleranceType(Annotations::ToleranceTypeLimitAndFit);
+                std::unique_ptr<PropertyList> style(zentrik::requireBlock(enumStyle, "enumStyle").GetProperties());
+                dimension.SetLimitFitDisplayStyle(static_cast<Annotations::FitDisplayStyle>(style->GetEnum("Value")));
+                dimension.SetLimitFitDeviation(deviation);
+                dimension.SetLimitFitGrade(grade);
+            } else {
+                result = SetFit(&dimension, symbol);
+            }
+        } catch (...) {
+            before.restore(dimension, theSession->Parts()->Work());
+            throw;
         }
         redisplayDimension(dimension);
         return result;

@@ -88,6 +88,13 @@ std::string HostTest::transcript() {
     return all;
 }
 
+void HostTest::expectUfBalanced() {
+    EXPECT_GT(ufInitializeCalls(), 0) << "UF_initialize was never called\n" << transcript();
+    EXPECT_EQ(ufInitializeCalls(), ufTerminateCalls()) << transcript();
+    EXPECT_EQ(ufInitializeDepth(), 0);
+    EXPECT_TRUE(eventsOf(EventKind::HostError).empty()) << transcript();
+}
+
 void PluginTest::press(const std::string& button) {
     PressOutcome outcome = pressButton(library_, button);
     ASSERT_TRUE(outcome.ran) << outcome.error;

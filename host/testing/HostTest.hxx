@@ -42,6 +42,8 @@ protected:
     static ShownBlock lastLookAt(const std::string& block);
     // A readable dump of the whole session log, for failure messages.
     static std::string transcript();
+    // The presses since the session began opened the procedural interface and closed it as often.
+    static void expectUfBalanced();
 
     // Fails the running test once for each fault that nxhost::checkPart finds in a loaded part,
     // naming the test, the part, the body and the finding. The fixture calls it after every test

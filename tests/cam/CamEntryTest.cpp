@@ -66,6 +66,7 @@ TEST_F(CamEntryTest, InstallFolderVariableIsCheckedBeforeTheCamSession) {
         EXPECT_EQ(messages(), Messages{kInstallMessage});
         EXPECT_FALSE(nxhost::camSessionStarted());
         EXPECT_TRUE(createdDialogs().empty());
+        expectUfBalanced();
     }
 }
 
@@ -116,7 +117,7 @@ TEST_F(CamEntryTest, ASessionThatCannotBeAskedOrStartedStopsTheCallWithOneMessag
         EXPECT_EQ(messages(), Messages{kCamStartMessage});
         EXPECT_FALSE(nxhost::camSessionStarted());
         EXPECT_TRUE(createdDialogs().empty());
-        EXPECT_EQ(nxhost::ufInitializeDepth(), 0);
+        expectUfBalanced();
     }
 }
 
@@ -129,6 +130,7 @@ TEST_F(CamEntryTest, AModuleThatCannotBeToldEndsTheCallSilently) {
     EXPECT_TRUE(boxes().empty());
     EXPECT_FALSE(nxhost::camSessionStarted());
     EXPECT_TRUE(createdDialogs().empty());
+    expectUfBalanced();
 }
 
 TEST_F(CamEntryTest, EachRowOpensItsDialogWithEveryBlockFound) {
@@ -163,7 +165,7 @@ TEST_F(CamEntryTest, NamesAreComparedExactly) {
         EXPECT_TRUE(messages().empty());
         EXPECT_TRUE(boxes().empty());
         EXPECT_TRUE(nxhost::eventsOf(EventKind::NonModalWindow).empty());
-        EXPECT_EQ(nxhost::ufInitializeDepth(), 0);
+        expectUfBalanced();
     }
 }
 
@@ -189,6 +191,7 @@ TEST_F(CamEntryTest, EscapingFailuresAreShownByTheEntry) {
             EXPECT_EQ(shown[0].title, c.title);
             EXPECT_EQ(shown[0].text, c.text);
             EXPECT_EQ(shown[0].code, 0);
+            expectUfBalanced();
         }
     }
 }

@@ -1,7 +1,11 @@
 // The CAM preferences file: the text-only writer, the readers and padded numbers.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <memory>
 
 #include "DialogDirs.hxx"
+#include "FileConditions.hxx"
 #include "HostTest.hxx"
 #include "NXOpen/UI.hxx"
 #include "NXOpen/BlockStyler/BlockDialog.hxx"
@@ -106,6 +110,37 @@ TEST_F(CamPreferencesXmlTest, DeleteRemovesTheElementAndSaves) {
     EXPECT_TRUE(zentrik::deleteXmlElement(path, "root"));
     std::string text;
     EXPECT_FALSE(zentrik::getXmlElementText(path, "c", text));
+}
+
+// Both ways the CAM preferences file is written (the dialog's save and the removal of an element)
+// go through a link to the shared file, into a folder that takes no new file, and keep its mode.
+TEST_F(CamPreferencesXmlTest, WritesGoThroughALinkIntoAFolderThatTakesNoNewFile) {
+    auto dialog = shownDialog();
+    setText(*dialog, "stringMasterName", "MASTER");
+    nxhost::testing::ScratchDir shared;
+    nxhost::testing::ScratchDir own;
+    const std::string target = shared.file("prefs.xml");
+    const std::string link = own.file("prefs.xml");
+    writeFile(target, "<old />\n");
+    ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+    ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0);
+    {
+        nxhost::testing::ScopedFolderWithoutNewFiles locked(shared.path());
+        if (!locked.unchangeable()) GTEST_SKIP() << "cannot make a folder refuse new files here";
+        ASSERT_TRUE(zentrik::saveExplorerToXml(explorerOf(*dialog), link.c_str()));
+        std::string value;
+        EXPECT_TRUE(zentrik::getPreferenceAttribute(target, "ENBaseSetting", "stringMasterName", value));
+        EXPECT_EQ(value, "MASTER");
+        EXPECT_TRUE(zentrik::deleteXmlElement(link, "ENProgramOrder"));
+    }
+    const std::string written = readFile(target);
+    EXPECT_NE(written.find("stringMasterName=\"MASTER\""), std::string::npos) << written;
+    EXPECT_EQ(written.find("ENProgramOrder"), std::string::npos) << written;
+    struct stat entry {};
+    ASSERT_EQ(::lstat(link.c_str(), &entry), 0);
+    EXPECT_TRUE(S_ISLNK(entry.st_mode)) << "the link stays a link";
+    ASSERT_EQ(::stat(target.c_str(), &entry), 0);
+    EXPECT_EQ(entry.st_mode & 07777, 0640u);
 }
 
 TEST(PaddedNumberTest, KeepsTheLastDigitsOfTheTenDigitText) {

@@ -1,23 +1,23 @@
 #include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <memory>
 #include <set>
 #include <ostream>
 #include <string>
 
+#include "FileConditions.hxx"
 #include "HostTest.hxx"
 #include "common/ConfigStore.hpp"
 
 namespace {
 
 using nxhost::testing::HostTest;
+using nxhost::testing::ScopedFileSizeLimit;
+using nxhost::testing::ScopedImmutable;
+using nxhost::testing::ScopedReadOnlyFolder;
 
 struct RewriteCase {
     const char* name;
@@ -63,66 +63,6 @@ std::set<std::string> dataFolderNames(const nxhost::testing::TempInstall& instal
         names.insert(entry.path().filename().string());
     return names;
 }
-
-// Makes a file or folder unchangeable even for the super-user, for as long as the object lives.
-class ScopedImmutable {
-public:
-    explicit ScopedImmutable(const std::string& path) : descriptor_(::open(path.c_str(), O_RDONLY)) {
-        int flags = 0;
-        if (descriptor_ < 0 || ::ioctl(descriptor_, FS_IOC_GETFLAGS, &flags) != 0) return;
-        flags |= FS_IMMUTABLE_FL;
-        applied_ = ::ioctl(descriptor_, FS_IOC_SETFLAGS, &flags) == 0;
-    }
-    ~ScopedImmutable() {
-        int flags = 0;
-        if (applied_ && ::ioctl(descriptor_, FS_IOC_GETFLAGS, &flags) == 0) {
-            flags &= ~FS_IMMUTABLE_FL;
-            ::ioctl(descriptor_, FS_IOC_SETFLAGS, &flags);
-        }
-        if (descriptor_ >= 0) ::close(descriptor_);
-    }
-    ScopedImmutable(const ScopedImmutable&) = delete;
-    ScopedImmutable& operator=(const ScopedImmutable&) = delete;
-    bool applied() const { return applied_; }
-
-private:
-    int descriptor_;
-    bool applied_ = false;
-};
-
-// Write permission taken from a folder for as long as the object lives.
-class ScopedReadOnlyFolder {
-public:
-    explicit ScopedReadOnlyFolder(std::string path) : path_(std::move(path)) { ::chmod(path_.c_str(), 0555); }
-    ~ScopedReadOnlyFolder() { ::chmod(path_.c_str(), 0755); }
-    ScopedReadOnlyFolder(const ScopedReadOnlyFolder&) = delete;
-    ScopedReadOnlyFolder& operator=(const ScopedReadOnlyFolder&) = delete;
-
-private:
-    std::string path_;
-};
-
-// Files this process writes may not grow beyond a few bytes while the object lives.
-class ScopedFileSizeLimit {
-public:
-    explicit ScopedFileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &previous_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead
-        rlimit limit = previous_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~ScopedFileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    ScopedFileSizeLimit(const ScopedFileSizeLimit&) = delete;
-    ScopedFileSizeLimit& operator=(const ScopedFileSizeLimit&) = delete;
-
-private:
-    rlimit previous_{};
-    void (*previousHandler_)(int) = nullptr;
-};
 
 class SetConfigValueTest : public HostTest {
 protected:

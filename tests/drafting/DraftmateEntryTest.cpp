@@ -24,11 +24,13 @@ TEST_F(DraftmateEntryTest, RefusesOnlyAMissingInstallFolder) {
     press("DMT_FIT_BTN");
     ::setenv("zentrikToolKits_Dir", saved.c_str(), 1);
     EXPECT_EQ(messages(), std::vector<std::string>{"请设置环境变量zentrikToolKits_Dir指向本插件目录"});
+    expectUfBalanced();
 
     nxhost::resetSession();
     press("ZENTRIK_TOOLKITS_CONFIG");  // a name of the general toolkit does nothing here
     EXPECT_TRUE(messages().empty());
     EXPECT_TRUE(nxhost::eventsOf(nxhost::EventKind::DialogCreated).empty());
+    expectUfBalanced();
 }
 
 TEST_F(DraftmateEntryTest, EachButtonRunsItsDialog) {

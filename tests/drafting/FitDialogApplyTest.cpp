@@ -1,6 +1,9 @@
 // Applying a zone or a fit to the selected dimension: the limit-and-fit tolerance, the fit prefix
 // of the text after the value, and the refusals that leave the dimension as it was.
+#include <memory>
+
 #include "DraftingParts.hxx"
+#include "NXOpen/Annotations/AppendedText.hxx"
 #include "FitToleranceDialogTest.hxx"
 #include "drafting/fit/FitSymbols.hpp"
 #include "nxhost/Faults.hxx"
@@ -195,14 +198,98 @@ TEST_F(FitDialogApplyTest, LimitsAtARangeBoundComeFromTheRangeThatEndsThere) {
     }
 }
 
-TEST_F(FitDialogApplyTest, AFailedHostCallShowsTheBlockStylerBoxAndKeepsTheDialogOpen) {
-    nxhost::injectFault("Dimension::SetLimitFitGrade", nxhost::FaultKind::StandardException);
-    user().select("selectionDim", {"D30"}).press(kH7).ok();
+// A host failure at any step of apply shows the Block Styler box, keeps the dialog open and leaves
+// the dimension as it was: its fit text, tolerance type and limit-and-fit fields.
+TEST_F(FitDialogApplyTest, AFailedHostCallShowsTheBlockStylerBoxAndLeavesTheDimensionAsItWas) {
+    const struct {
+        const char* call;
+        int skip;
+        bool fit;  // a fit on the hole-basis page, else the zone H7
+    } cases[] = {
+        {"Dimension::SetAppendedText", 0, false},  // removing the old fit text
+        {"Dimension::SetToleranceType", 0, false},
+        {"Dimension::SetLimitFitDisplayStyle", 0, false},
+        {"Dimension::SetLimitFitDeviation", 0, false},
+        {"Dimension::SetLimitFitGrade", 0, false},
+        {"Dimension::SetToleranceType", 0, true},
+        {"Dimension::GetAppendedText", 2, true},  // after the snapshot and the removal
+        {"Dimension::SetAppendedText", 1, true},  // writing the new fit text
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.call) + (c.fit ? " (fit)" : " (zone)"));
+        reopenSample();
+        setTextAfter("H25", {"<RH8!f7>MAX", "2 PLACES"});
+        NXOpen::Annotations::Dimension& h25 = dimension("H25");
+        h25.SetToleranceType(NXOpen::Annotations::ToleranceTypeBilateralTwoLines);
+        h25.SetLimitFitDeviation("g");
+        h25.SetLimitFitGrade(6);
+        h25.SetLimitFitDisplayStyle(NXOpen::Annotations::FitDisplayStyleSymbolAndLimits);
+        nxhost::injectFault(c.call, nxhost::FaultKind::StandardException, 1, c.skip);
+        if (c.fit)
+            user().select("selectionDim", {"H25"}).tab("tabControl", "tabPageHoleFit").press(kH7g6).ok();
+        else
+            user().select("selectionDim", {"H25"}).press(kH7).set("enumStyle", "0").ok();
+        pressFit();
+        ASSERT_EQ(boxes().size(), 1u) << transcript();
+        EXPECT_EQ(boxes().front().title, "Block Styler");
+        EXPECT_EQ(boxes().front().code, 0);
+        EXPECT_EQ(boxes().front().text, std::string("injected fault in ") + c.call);
+        EXPECT_EQ(closedBy(), "Close");
+        EXPECT_EQ(textAfter("H25"), (Texts{"<RH8!f7>MAX", "2 PLACES"}));
+        EXPECT_EQ(h25.GetToleranceType(), NXOpen::Annotations::ToleranceTypeBilateralTwoLines);
+        EXPECT_EQ(h25.GetLimitFitDeviation().str(), "g");
+        EXPECT_EQ(h25.GetLimitFitGrade(), 6);
+        EXPECT_EQ(h25.GetLimitFitDisplayStyle(), NXOpen::Annotations::FitDisplayStyleSymbolAndLimits);
+    }
+
+    // A dimension without appended text has none again.
+    reopenSample();
+    nxhost::injectFault("Dimension::SetAppendedText", nxhost::FaultKind::StandardException);
+    user().select("selectionDim", {"D30"}).tab("tabControl", "tabPageHoleFit").press(kH7g6).ok();
     pressFit();
-    ASSERT_EQ(boxes().size(), 1u) << transcript();
-    EXPECT_EQ(boxes().front().title, "Block Styler");
-    EXPECT_EQ(boxes().front().code, 0);
-    EXPECT_EQ(closedBy(), "Close");
+    EXPECT_EQ(boxes().size(), 1u) << transcript();
+    EXPECT_TRUE(textAfter("D30").empty());
+    EXPECT_FALSE(std::unique_ptr<NXOpen::Annotations::AppendedText>(dimension("D30").GetAppendedText()));
+    EXPECT_EQ(dimension("D30").GetToleranceType(), NXOpen::Annotations::ToleranceTypeNone);
+}
+
+// A fit sizes a length: an angle is refused with a message before anything on it changes, whatever
+// page and symbol; every kind of length dimension takes one.
+TEST_F(FitDialogApplyTest, OnlyLinearDiameterAndRadiusDimensionsTakeAFit) {
+    const std::string part = scratch().file("kinds.prt");
+    nxhost::testing::writeDimensionPart(part, {{UF_dim_angular_subtype, 45, {0, 0, 0}, "A45"},
+                                               {UF_dim_horizontal_subtype, 40, {0, 10, 0}, "HOR"},
+                                               {UF_dim_vertical_subtype, 40, {0, 20, 0}, "VER"},
+                                               {UF_dim_parallel_subtype, 40, {0, 30, 0}, "PAR"},
+                                               {UF_dim_cylindrical_subtype, 40, {0, 40, 0}, "CYL"},
+                                               {UF_dim_perpendicular_subtype, 40, {0, 50, 0}, "PER"},
+                                               {UF_dim_radius_subtype, 40, {0, 60, 0}, "RAD"},
+                                               {UF_dim_diameter_subtype, 40, {0, 70, 0}, "DIA"},
+                                               {UF_dim_hole_subtype, 40, {0, 80, 0}, "HOL"}});
+    for (bool fit : {false, true}) {
+        SCOPED_TRACE(fit ? "fit" : "zone");
+        nxhost::resetSession();
+        nxhost::testing::openWorkPart(part);
+        if (fit)
+            user().select("selectionDim", {"A45"}).tab("tabControl", "tabPageHoleFit").press(kH7g6).ok();
+        else
+            user().select("selectionDim", {"A45"}).press(kH7).ok();
+        pressFit();
+        EXPECT_EQ(messages(), Texts{"公差配合只能标注在线性、直径或半径尺寸上"});
+        EXPECT_EQ(closedBy(), "Close") << "OK kept the dialog open; the script then ran out";
+        EXPECT_TRUE(textAfter("A45").empty());
+        EXPECT_EQ(dimension("A45").GetToleranceType(), NXOpen::Annotations::ToleranceTypeNone);
+    }
+    for (const char* name : {"HOR", "VER", "PAR", "CYL", "PER", "RAD", "DIA", "HOL"}) {
+        SCOPED_TRACE(name);
+        nxhost::resetSession();
+        nxhost::testing::openWorkPart(part);
+        user().select("selectionDim", {name}).press(kH7).ok();
+        pressFit();
+        EXPECT_TRUE(messages().empty()) << transcript();
+        EXPECT_EQ(closedBy(), "OK");
+        EXPECT_EQ(dimension(name).GetToleranceType(), NXOpen::Annotations::ToleranceTypeLimitAndFit);
+    }
 }
 
 }  // namespace

@@ -53,6 +53,8 @@ std::vector<VARIANT> oneInteger() { return {integerVariant(1)}; }
 std::vector<VARIANT> threeIntegers() { return {integerVariant(1), integerVariant(1), integerVariant(1)}; }
 std::vector<VARIANT> omittedIndex() { return {omittedVariant()}; }
 std::vector<VARIANT> visibleAsText() { return {textVariant("yes")}; }
+std::vector<VARIANT> wideShiftUp() { return {integerVariant(-4162)}; }
+std::vector<VARIANT> wideShiftLeftAndOrigin() { return {integerVariant(-4159), omittedVariant()}; }
 std::vector<VARIANT> shapesArguments() {
     return {textVariant("p.png"), integerVariant(1), integerVariant(1), textVariant("left"), doubleVariant(0),
             doubleVariant(800), doubleVariant(600)};
@@ -70,6 +72,9 @@ TEST_F(ExcelStrictness, RefusesWrongMembersKindsTypesAndCounts) {
         {"Range.Item put with a double column", "cells", 0xAA, DISPATCH_PROPERTYPUT, rowDoubleColumn, DISP_E_TYPEMISMATCH, 1},
         {"Visible put with a text", "application", 0x22E, DISPATCH_PROPERTYPUT, visibleAsText, DISP_E_TYPEMISMATCH, 0},
         {"AddPicture with a text Left", "shapes", 0x6BB, DISPATCH_METHOD, shapesArguments, DISP_E_TYPEMISMATCH, 3},
+        // The shift direction is a 16-bit integer; a 32-bit one is a wrong argument type.
+        {"Range.Delete with a 32-bit Shift", "cells", 0x75, DISPATCH_METHOD, wideShiftUp, DISP_E_TYPEMISMATCH, 0},
+        {"Range.Insert with a 32-bit Shift", "cells", 0xFC, DISPATCH_METHOD, wideShiftLeftAndOrigin, DISP_E_TYPEMISMATCH, 1},
         {"Worksheets.Item with three arguments", "worksheets", 0xAA, DISPATCH_PROPERTYGET, threeIntegers,
          DISP_E_BADPARAMCOUNT, 0xFFFFFFFF},
         {"Cells with an argument", "sheet", 0xEE, DISPATCH_PROPERTYGET, oneInteger, DISP_E_BADPARAMCOUNT, 0xFFFFFFFF},

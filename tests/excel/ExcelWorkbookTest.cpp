@@ -149,6 +149,34 @@ TEST_F(ExcelWorkbook, ClosingAShownWorkbookTakesItsViewAway) {
     EXPECT_TRUE(onlyInstance().workbooks.empty());
 }
 
+// A view is written again only after a call that may have changed its workbook: the program's
+// release and a later refresh do not write the same large file twice.
+TEST_F(ExcelWorkbook, AViewIsWrittenAgainOnlyAfterACallThatMayChangeItsWorkbook) {
+    COleDispatchDriver application = startExcel();
+    application.InvokeHelper(0x22E, DISPATCH_PROPERTYPUT, VT_EMPTY, nullptr, true);
+    COleDispatchDriver workbook = addWorkbook(application, templatePath());
+    COleDispatchDriver sheet = getObject(workbook, 0x133);
+    COleDispatchDriver cells = getObject(sheet, 0xEE);
+    const std::string view = viewPathOf("MBD_PMIInformation1");
+    // A mark in the view file shows whether it was written since.
+    nxhost::testing::writeFile(view, "not written again");
+    COleDispatchDriver cell = getObject(cells, 0xAA, 3, 1);
+    nxhost::excel::refreshViews();
+    EXPECT_EQ(nxhost::testing::readFile(view), "not written again") << "gets change nothing";
+
+    cells.InvokeHelper(0xAA, DISPATCH_PROPERTYPUT, VT_EMPTY, nullptr, 3, 1, std::string("001"));
+    nxhost::excel::refreshViews();
+    EXPECT_EQ(cellText(*xlsx::Workbook::readFile(view).sheet("PMIInformation"), 3, 1), "001");
+
+    nxhost::testing::writeFile(view, "not written again");
+    cell.ReleaseDispatch();
+    cells.ReleaseDispatch();
+    sheet.ReleaseDispatch();
+    workbook.ReleaseDispatch();
+    application.ReleaseDispatch();  // the last reference: the instance refreshes its views
+    EXPECT_EQ(nxhost::testing::readFile(view), "not written again");
+}
+
 TEST_F(ExcelWorkbook, BlankWorkbooksAreNamedBookN) {
     COleDispatchDriver application = startExcel();
     COleDispatchDriver workbooks = getObject(application, 0x23C);

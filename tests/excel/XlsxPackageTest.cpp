@@ -78,6 +78,59 @@ TEST_F(WorkbookFile, CellValuesComeBackAsWritten) {
     EXPECT_TRUE(read.value({4, 2}).isEmpty());
 }
 
+// Other readers do not undo the _xHHHH_ escape for blanks, so a text of blanks is stored as it stands
+// and kept with xml:space; only what XML cannot hold and a literal escape are escaped.
+TEST_F(WorkbookFile, TextsAreStoredAsTheyAreUnlessTheFormatNeedsAnEscape) {
+    const struct {
+        const char* text;
+        const char* stored;  // the shared string's t element
+    } cases[] = {
+        {" ", "<t xml:space=\"preserve\"> </t>"},
+        {"   ", "<t xml:space=\"preserve\">   </t>"},
+        {"\t", "<t xml:space=\"preserve\">\t</t>"},
+        {"\n", "<t xml:space=\"preserve\">\n</t>"},
+        {" a", "<t xml:space=\"preserve\"> a</t>"},
+        {"a b", "<t>a b</t>"},
+        {"bell\x07", "<t>bell_x0007_</t>"},
+        {"_x0041_", "<t>_x005F_x0041_</t>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        xlsx::Workbook book = xlsx::Workbook::blank();
+        book.sheets().front()->setValue({1, 1}, xlsx::CellValue::ofText(c.text));
+        const std::string path = scratch_.file("stored.xlsx");
+        book.writeFile(path);
+        const std::string strings = xlsx::Package::readFile(path).part("xl/sharedStrings.xml");
+        EXPECT_NE(strings.find("<si>" + std::string(c.stored) + "</si>"), std::string::npos) << strings;
+        EXPECT_EQ(cellText(*xlsx::Workbook::readFile(path).sheets().front(), 1, 1), c.text);
+    }
+}
+
+// Blank texts as other writers store them: plain, kept with xml:space, in rich text runs, with a
+// namespace prefix.
+TEST_F(WorkbookFile, BlankSharedTextsOfOtherWritersReadBackWhole) {
+    xlsx::Workbook book = xlsx::Workbook::blank();
+    for (int row = 1; row <= 4; ++row) book.sheets().front()->setValue({row, 1}, xlsx::CellValue::ofText("s" + std::to_string(row)));
+    const std::string path = scratch_.file("other.xlsx");
+    book.writeFile(path);
+    xlsx::Package package = xlsx::Package::readFile(path);
+    package.set("xl/sharedStrings.xml",
+                "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                "<x:sst xmlns:x=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" count=\"4\" uniqueCount=\"4\">"
+                "<x:si><x:t xml:space=\"preserve\"> </x:t></x:si>"
+                "<x:si><x:t>  </x:t></x:si>"
+                "<x:si><x:r><x:t>a</x:t></x:r><x:r><x:t xml:space=\"preserve\"> </x:t></x:r><x:r><x:t>b</x:t></x:r></x:si>"
+                "<x:si><x:t/></x:si>"
+                "</x:sst>");
+    package.writeFile(path);
+    const xlsx::Workbook back = xlsx::Workbook::readFile(path);
+    const xlsx::Worksheet& sheet = *back.sheets().front();
+    EXPECT_EQ(cellText(sheet, 1, 1), " ");
+    EXPECT_EQ(cellText(sheet, 2, 1), "  ");
+    EXPECT_EQ(cellText(sheet, 3, 1), "a b");
+    EXPECT_EQ(cellText(sheet, 4, 1), "");
+}
+
 TEST_F(WorkbookFile, StructureComesBackAsWritten) {
     xlsx::Workbook book = xlsx::Workbook::blank();
     xlsx::Worksheet& sheet = *book.sheets().front();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "common/FormattedText.hpp"
 #include "common/OwnedBuilder.hpp"
 #include "common/UfSession.hpp"
+#include "toolkit/modelling/BodyContact.hpp"
 #include "uf/uf_help.h"
 #include "uf/uf_ui.h"
 
@@ -103,16 +105,22 @@ int zentrikToolKits_SmartUnite::apply_cb() {
         for (TaggedObject* body : selected) tags.push_back(body->Tag());
         double accuracy = zentrik::requireBlock(double0, "double0").Value();
 
+        // Most pairs are told apart or together by their boxes and corners; only the rest is measured.
+        zentrik::UfSession ufSession;
+        zentrik::BodyContact contact(accuracy);
         int result = 0;
         for (std::size_t j = 0; j < tags.size(); ++j) {
             for (std::size_t k = j + 1; k < tags.size(); ++k) {
                 if (tags[j] == tags[k]) continue;  // both entries already stand for one body
                 Body& target = bodyOfTag(tags[j]);
                 Body& tool = bodyOfTag(tags[k]);
-                Point3d onTarget, onTool;
-                const double distance = theSession->Measurement()->GetMinimumDistance(&target, &tool, &onTarget, &onTool, &accuracy);
-                // Only bodies that really touch are united; a gap, however small, is a gap.
-                if (distance != 0.0) continue;
+                std::optional<bool> touching = contact.touching(target, tool);
+                if (!touching) {
+                    Point3d onTarget, onTool;
+                    // Only bodies that really touch are united; a gap, however small, is a gap.
+                    touching = theSession->Measurement()->GetMinimumDistance(&target, &tool, &onTarget, &onTool, &accuracy) == 0.0;
+                }
+                if (!*touching) continue;
                 tag_t united = NULL_TAG;
                 result = performUnit(&target, &tool, &united);
                 if (result != 0 || united == NULL_TAG) {
@@ -126,6 +134,7 @@ int zentrikToolKits_SmartUnite::apply_cb() {
                 // Every entry that stood for either body now stands for the united one, so no later
                 // pair names a body the unite consumed.
                 const tag_t targetTag = tags[j], toolTag = tags[k];
+                for (tag_t changed : {targetTag, toolTag, united}) contact.forget(changed);
                 std::replace_if(tags.begin(), tags.end(), [&](tag_t tag) { return tag == targetTag || tag == toolTag; }, united);
             }
         }

@@ -1,5 +1,6 @@
 #include "toolkit/modelling/zentrikToolKits_createFullArc.hpp"
 
+#include <optional>
 #include <vector>
 
 #include "common/DialogFrame.hpp"
@@ -26,6 +27,18 @@ constexpr int kPreviewColor = 103;
 constexpr double kFullTurnTolerance = 1e-9;
 
 bool isOn(const Toggle* toggle, const char* blockId) { return zentrik::requireBlock(toggle, blockId).Value(); }
+
+constexpr const char* kArcDataFailedMessage = "Get Arc Data failed!";
+constexpr const char* kNoComplementMessage = "The selected arc is a full circle: it has no complement arc!";
+
+bool spansFullTurn(const UF_CURVE_arc_t& arc) { return arc.end_angle - arc.start_angle >= kTwoPi - kFullTurnTolerance; }
+
+// Whether the arc is a full circle; nothing when its data cannot be read.
+std::optional<bool> isFullCircle(unsigned int arc) {
+    UF_CURVE_arc_t data{};
+    if (UF_CURVE_ask_arc_data(arc, &data) != 0) return std::nullopt;
+    return spansFullTurn(data);
+}
 
 void showArcInformation(UI* ui, const UF_CURVE_arc_t& arc) {
     const std::string text = zentrik::formatText(
@@ -87,6 +100,20 @@ int zentrikToolKits_createFullArc::apply_cb() {
         deletePreviews();
         const unsigned int arc = firstSelectedArc();
         if (arc == 0) return 0;
+        // Every requested arc is checked before any is made: a refused one would otherwise leave the
+        // others made, and the next OK would make them a second time.
+        if (full || complement) {
+            const std::optional<bool> fullCircle = isFullCircle(arc);
+            if (!fullCircle) {
+                for (bool asked : {full, complement})
+                    if (asked) uc1601(kArcDataFailedMessage, 1);
+                return 1;
+            }
+            if (complement && *fullCircle) {
+                uc1601(kNoComplementMessage, 1);
+                return 1;
+            }
+        }
         // Every requested arc counts: one that could not be made keeps the dialog open.
         bool failed = false;
         unsigned int made = 0;
@@ -123,7 +150,7 @@ int zentrikToolKits_createFullArc::createFullArc(unsigned int arc, int kind, uns
         zentrik::UfSession ufSession;
         UF_CURVE_arc_t data{};
         if (UF_CURVE_ask_arc_data(arc, &data) != 0) {
-            uc1601("Get Arc Data failed!", 1);
+            uc1601(kArcDataFailedMessage, 1);
             return 1;
         }
         switch (kind) {
@@ -133,8 +160,8 @@ int zentrikToolKits_createFullArc::createFullArc(unsigned int arc, int kind, uns
                 break;
             case ComplementArc: {
                 // A full circle leaves nothing to close: no empty arc is made.
-                if (data.end_angle - data.start_angle >= kTwoPi - kFullTurnTolerance) {
-                    uc1601("The selected arc is a full circle: it has no complement arc!", 1);
+                if (spansFullTurn(data)) {
+                    uc1601(kNoComplementMessage, 1);
                     return 1;
                 }
                 const double start = data.start_angle;
@@ -164,7 +191,8 @@ void zentrikToolKits_createFullArc::updateArcCreate() {
         createFullArc(arc, FullCircle, &fullArcPreview);
         if (fullArcPreview != 0) UF_OBJ_set_color(fullArcPreview, kPreviewColor);
     }
-    if (isOn(toggleComplement, "toggleComplement")) {
+    // A full circle has no complement to preview; Apply says so, once, when the user asks for it.
+    if (isOn(toggleComplement, "toggleComplement") && isFullCircle(arc) != std::optional<bool>(true)) {
         createFullArc(arc, ComplementArc, &complementPreview);
         if (complementPreview != 0) UF_OBJ_set_color(complementPreview, kPreviewColor);
     }

@@ -1,9 +1,12 @@
 #include "toolkit/modelling/zentrikToolkits_createCurveCenter.hpp"
 
+#include <string>
+
 #include "common/DialogFrame.hpp"
 #include "common/UfSession.hpp"
 #include "toolkit/modelling/CurveEvaluator.hpp"
 #include "uf/uf_curve.h"
+#include "uf/uf_obj.h"
 #include "uf/uf_ui.h"
 
 using namespace NXOpen;
@@ -48,6 +51,13 @@ int centreOf(const zentrik::CurveEvaluator& evaluator, double centre[3], bool& k
     }
     kindFound = false;
     return 1;
+}
+
+// How a message names the curve: its name when it has one, else its tag.
+std::string curveLabel(tag_t curve) {
+    char name[UF_OBJ_NAME_BUFSIZE] = "";
+    if (UF_OBJ_ask_name(curve, name) == 0) return std::string("\"") + name + "\"";
+    return "#" + std::to_string(curve);
 }
 
 }  // namespace
@@ -126,8 +136,13 @@ int zentrikToolkits_createCurveCenter::createCenterPoint(unsigned int curve) {
             uc1601("没有找到符合要求的曲线", 1);
             return 1;
         }
-        // A record the host could not read gives no centre: no point rather than one at the origin.
-        if (status != 0) return status;
+        // A record the host could not read gives no centre: no point rather than one at the origin,
+        // and the user is told which curve got none.
+        if (status != 0) {
+            const std::string message = "无法读取曲线 " + curveLabel(curve) + " 的数据，没有创建中心点";
+            uc1601(message.c_str(), 1);
+            return 1;
+        }
         tag_t point = NULL_TAG;
         return UF_CURVE_create_point(centre, &point);
     });

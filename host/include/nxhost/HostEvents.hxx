@@ -63,6 +63,10 @@ const char* kindName(EventKind kind);
 
 // Bookkeeping a test checks after every button press.
 int ufInitializeDepth();
+// Successful UF_initialize and UF_terminate calls since the session began: a path that opened the
+// interface and closed it again leaves them equal and above 0.
+int ufInitializeCalls();
+int ufTerminateCalls();
 int aliveDialogCount();
 // Blocks the host handed out through UF calls that were not yet given back with UF_free or
 // UF_free_string_array (a text list counts one block for the list and one for each text).

@@ -9,6 +9,8 @@ extern "C" {
 int UF_MODL_update(void);
 // The exact box of a body, face, edge, curve or point: xmin, ymin, zmin, xmax, ymax, zmax.
 int UF_MODL_ask_bounding_box(tag_t object, double bounding_box[6]);
+// Where the point lies against the body: pt_status 1 inside, 2 outside, 3 on its boundary.
+int UF_MODL_ask_point_containment(double point[3], tag_t body, int* pt_status);
 // The exact box along the axes of a coordinate system: its corner of least coordinates (absolute),
 // the three axes (rows) and the sizes along them. expand true widens it by the part's modelling
 // distance tolerance on every side.

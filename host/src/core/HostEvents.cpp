@@ -16,6 +16,8 @@ std::vector<HostEvent> eventsOf(EventKind kind) {
 void recordEvent(HostEvent event) { state().events.push_back(std::move(event)); }
 
 int ufInitializeDepth() { return state().ufDepth; }
+int ufInitializeCalls() { return state().ufInitializeCalls; }
+int ufTerminateCalls() { return state().ufTerminateCalls; }
 int aliveDialogCount() { return state().aliveDialogs; }
 std::vector<std::string> helpContexts() { return state().helpContexts; }
 

@@ -30,6 +30,8 @@ struct UndoMarkRecord {
 struct HostState {
     std::vector<HostEvent> events;
     int ufDepth = 0;
+    int ufInitializeCalls = 0;  // successful calls since the session began
+    int ufTerminateCalls = 0;
     int aliveDialogs = 0;
     bool listingOpen = false;
     std::multimap<std::string, ArmedFault> faults;

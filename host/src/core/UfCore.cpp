@@ -9,6 +9,7 @@ extern "C" {
 int UF_initialize(void) {
     if (int status = nxhost::takeFault("UF_initialize")) return status;
     ++nxhost::state().ufDepth;
+    ++nxhost::state().ufInitializeCalls;
     return 0;
 }
 
@@ -20,6 +21,7 @@ int UF_terminate(void) {
         return UF_err_program_not_initialized;
     }
     --host.ufDepth;
+    ++host.ufTerminateCalls;
     return 0;
 }
 

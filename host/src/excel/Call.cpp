@@ -11,6 +11,7 @@ bool accepts(ParamType type, const VARIANT& value) {
     const VARTYPE vt = value.vt;
     switch (type) {
         case ParamType::Integer: return vt == VT_I2 || vt == VT_I4;
+        case ParamType::Short: return vt == VT_I2;
         case ParamType::Number: return vt == VT_I2 || vt == VT_I4 || vt == VT_R4 || vt == VT_R8;
         case ParamType::Boolean: return vt == VT_BOOL || vt == VT_I2 || vt == VT_I4;
         case ParamType::Text: return vt == VT_BSTR;

@@ -13,6 +13,7 @@ namespace nxhost::excel {
 // What a parameter accepts.
 enum class ParamType {
     Integer,  // VT_I2, VT_I4
+    Short,    // VT_I2 only: a 16-bit code the automation interface types as such (a shift direction)
     Number,   // VT_I2, VT_I4, VT_R4, VT_R8
     Boolean,  // VT_BOOL, VT_I2, VT_I4
     Text,     // VT_BSTR

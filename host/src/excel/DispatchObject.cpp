@@ -138,6 +138,8 @@ HRESULT DispatchObject::Invoke(DISPID id, REFIID interfaceId, LCID, WORD flags, 
             const auto code = static_cast<SCODE>(status);
             throw ExcelError(callName + " failed.", FAILED(code) ? code : kExcelFailure);
         }
+        // Puts and methods may change a workbook (also when they fail part-way); gets never do.
+        if (member->kind != InvokeKind::Get) instance_->contentMayChange();
         member->run(*this, call);
         return S_OK;
     } catch (const ExcelStatus& failure) {

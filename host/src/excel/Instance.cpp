@@ -136,9 +136,13 @@ void Instance::refreshViews() {
     for (const std::shared_ptr<OpenWorkbook>& workbook : workbooks_) {
         if (!workbook->announced) announce(*workbook);
         const std::string path = folder + "/" + viewFileName(workbook->name);
+        // Writing a large workbook costs far more than anything else here: an unchanged one keeps
+        // the view it has.
+        if (workbook->viewPath == path && workbook->viewRevision == revision_) continue;
         try {
             workbook->book.writeFile(path);
             workbook->viewPath = path;
+            workbook->viewRevision = revision_;
         } catch (const xlsx::Error& e) {
             nxhost::recordEvent({EventKind::HostError, "", "cannot show the workbook " + workbook->name + ": " + e.what(), 0});
         }

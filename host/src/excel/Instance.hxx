@@ -42,8 +42,11 @@ public:
     void referenceReleased();
     int references() const { return references_; }
 
-    // Writes the view files when the instance is visible.
+    // Writes the view files when the instance is visible: of each workbook not shown yet, and of
+    // every workbook when a call that may change one came since the last write.
     void refreshViews();
+    // Called before every call that may change a workbook of the instance.
+    void contentMayChange() { ++revision_; }
 
     // The running instances, oldest first.
     static std::vector<Instance*> running();
@@ -60,6 +63,7 @@ private:
     std::vector<std::shared_ptr<OpenWorkbook>> workbooks_;
     std::map<std::string, int> nameCounters_;
     bool viewFolderCleared_ = false;
+    unsigned long revision_ = 1;
 };
 
 }  // namespace nxhost::excel

@@ -15,6 +15,7 @@ struct OpenWorkbook {
     xlsx::Workbook book;
     std::string viewPath;   // the view file last written for it
     bool announced = false; // the user was told where it is shown
+    unsigned long viewRevision = 0;  // the instance's revision when the view file was last written
 };
 
 }  // namespace nxhost::excel

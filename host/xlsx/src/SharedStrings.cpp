@@ -37,11 +37,39 @@ void appendUtf8(std::string& out, unsigned code) {
     }
 }
 
-bool isBlank(const std::string& text) {
+bool isXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// A text a reader would otherwise trim or fold: blanks at either end, line breaks, tabs.
+bool needsPreserve(const std::string& text) {
     if (text.empty()) return false;
-    for (char c : text)
-        if (c != ' ' && c != '\t' && c != '\n' && c != '\r') return false;
-    return true;
+    if (isXmlSpace(text.front()) || isXmlSpace(text.back())) return true;
+    return text.find_first_of("\t\n\r") != std::string::npos;
+}
+
+// TinyXML drops a text node that is only white space, even with condensing off, so a text element
+// holding nothing but blanks (" " as a whole cell text) would read back empty. Such content is
+// wrapped in CDATA before parsing, which TinyXML keeps as it stands. Only runs of white space right
+// before the end tag of a t element are touched.
+std::string keepBlankTexts(const std::string& bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    std::size_t copied = 0;
+    for (std::size_t close = bytes.find("</"); close != std::string::npos; close = bytes.find("</", close + 2)) {
+        std::size_t nameEnd = close + 2;
+        while (nameEnd < bytes.size() && bytes[nameEnd] != '>' && !isXmlSpace(bytes[nameEnd])) ++nameEnd;
+        const std::string name = bytes.substr(close + 2, nameEnd - close - 2);
+        if (xml::localName(name) != "t") continue;
+        std::size_t start = close;
+        while (start > copied && isXmlSpace(bytes[start - 1])) --start;
+        if (start == close || start == 0 || bytes[start - 1] != '>') continue;
+        out.append(bytes, copied, start - copied);
+        out += "<![CDATA[";
+        out.append(bytes, start, close - start);
+        out += "]]>";
+        copied = close;
+    }
+    out.append(bytes, copied, std::string::npos);
+    return out;
 }
 
 std::string textOfItem(const TiXmlElement& item) {
@@ -60,11 +88,10 @@ std::string textOfItem(const TiXmlElement& item) {
 }  // namespace
 
 std::string escapeCellText(const std::string& text) {
-    const bool blank = isBlank(text);
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
-        if (blank || (c < 0x20 && c != '\t' && c != '\n' && c != '\r')) {
+        if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') {
             out += escapeOf(c);
         } else if (isEscapeAt(text, i)) {
             out += escapeOf('_');  // a literal "_x0041_" must not read back as "A"
@@ -89,7 +116,7 @@ std::string unescapeCellText(const std::string& text) {
 }
 
 std::vector<std::string> readSharedStrings(const std::string& bytes, const std::string& partName) {
-    const TiXmlDocument document = xml::parse(bytes, partName);
+    const TiXmlDocument document = xml::parse(keepBlankTexts(bytes), partName);
     std::vector<std::string> texts;
     for (const TiXmlElement* item : xml::children(*document.RootElement(), "si")) texts.push_back(textOfItem(*item));
     return texts;
@@ -110,16 +137,15 @@ std::string SharedStringTable::toXml() const {
     root.SetAttribute("xmlns", "http://schemas.openxmlformats.org/spreadsheetml/2006/main");
     root.SetAttribute("count", references_);
     root.SetAttribute("uniqueCount", static_cast<int>(texts_.size()));
+    // Built in place: each text is copied once into the tree, not once per level above it.
     for (const std::string& text : texts_) {
-        TiXmlElement item("si");
-        TiXmlElement t("t");
+        auto* item = new TiXmlElement("si");
+        root.LinkEndChild(item);
+        auto* t = new TiXmlElement("t");
+        item->LinkEndChild(t);
         const std::string escaped = escapeCellText(text);
-        if (!escaped.empty() && (escaped.front() == ' ' || escaped.back() == ' ' || escaped.find('\n') != std::string::npos ||
-                                 escaped.find('\t') != std::string::npos))
-            t.SetAttribute("xml:space", "preserve");
-        t.InsertEndChild(TiXmlText(escaped));
-        item.InsertEndChild(t);
-        root.InsertEndChild(item);
+        if (needsPreserve(escaped)) t->SetAttribute("xml:space", "preserve");
+        t->LinkEndChild(new TiXmlText(escaped));
     }
     return xml::write(root);
 }

@@ -24,8 +24,8 @@ private:
     int references_ = 0;
 };
 
-// Escapes what XML cannot hold (control characters) and what would read as an escape, and text that
-// is only white space, which XML readers drop.
+// Escapes what XML cannot hold (control characters) and what would read as an escape; everything
+// else, blanks included, is stored as it stands.
 std::string escapeCellText(const std::string& text);
 std::string unescapeCellText(const std::string& text);
 

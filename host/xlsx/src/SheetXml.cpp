@@ -175,17 +175,22 @@ std::string SheetXml::write(const Worksheet& sheet, SharedStringTable& strings, 
         xml::insertInOrder(*root, cols, sheetOrder());
     }
 
-    TiXmlElement data(p + "sheetData");
+    // The cells are built where they end up: a sheet of many thousand cells would otherwise be
+    // copied whole once for each level of elements above them.
+    TiXmlElement* data = xml::insertInOrder(*root, TiXmlElement(p + "sheetData"), sheetOrder());
     std::set<int> rowNumbers;
     for (const auto& entry : sheet.rows_) rowNumbers.insert(entry.first);
     for (const auto& entry : sheet.cells_) rowNumbers.insert(entry.first.row);
     auto cell = sheet.cells_.begin();
     for (int r : rowNumbers) {
-        TiXmlElement row(p + "row");
-        row.SetAttribute("r", r);
-        if (const auto format = sheet.rows_.find(r); format != sheet.rows_.end()) setAttributes(row, format->second.attributes);
+        auto* row = new TiXmlElement(p + "row");
+        data->LinkEndChild(row);
+        row->SetAttribute("r", r);
+        if (const auto format = sheet.rows_.find(r); format != sheet.rows_.end()) setAttributes(*row, format->second.attributes);
         for (; cell != sheet.cells_.end() && cell->first.row == r; ++cell) {
-            TiXmlElement c(p + "c");
+            auto* made = new TiXmlElement(p + "c");
+            row->LinkEndChild(made);
+            TiXmlElement& c = *made;
             c.SetAttribute("r", formatCellAddress(cell->first));
             if (cell->second.style != 0) c.SetAttribute("s", cell->second.style);
             const CellValue& value = cell->second.value;
@@ -216,15 +221,12 @@ std::string SheetXml::write(const Worksheet& sheet, SharedStringTable& strings, 
                 c.InsertEndChild(*formula.RootElement());
             }
             if (value.kind != CellValue::Kind::Empty) {
-                TiXmlElement v(p + "v");
-                v.InsertEndChild(TiXmlText(raw));
-                c.InsertEndChild(v);
+                auto* v = new TiXmlElement(p + "v");
+                c.LinkEndChild(v);
+                v->LinkEndChild(new TiXmlText(raw));
             }
-            row.InsertEndChild(c);
         }
-        data.InsertEndChild(row);
     }
-    xml::insertInOrder(*root, data, sheetOrder());
 
     if (sheet.protection_) {
         TiXmlElement protection(p + "sheetProtection");

@@ -9,6 +9,8 @@
 #include "NXOpen/Session.hxx"
 #include "TestGeometry.hxx"
 #include "nxhost/ModelFactory.hxx"
+#include "uf/uf.h"
+#include "uf/uf_modl.h"
 
 namespace {
 
@@ -106,6 +108,42 @@ TEST_F(MinimumDistance, TheAccuracyVariableIsLeftAsItWas) {
 TEST_F(MinimumDistance, ANullObjectIsRefused) {
     NXOpen::Body* first = block(Point3d(0, 0, 0), 10, 10, 10);
     EXPECT_THROW(distance(first, nullptr), NXOpen::NXException);
+}
+
+}  // namespace
+
+namespace {
+
+// Where a point lies against a body, the question a caller asks before measuring a distance.
+TEST_F(MinimumDistance, PointContainmentTellsInsideOutsideAndOnTheBoundary) {
+    NXOpen::Body* body = block(Point3d(0, 0, 0), 10, 10, 10);
+    const struct {
+        const char* name;
+        double point[3];
+        int expected;  // 1 inside, 2 outside, 3 on the boundary
+    } cases[] = {
+        {"the centre", {5, 5, 5}, 1},
+        {"just inside a face", {5, 5, 9.999}, 1},
+        {"on a face", {5, 5, 10}, 3},
+        {"on an edge", {10, 10, 5}, 3},
+        {"on a vertex", {0, 0, 0}, 3},
+        {"just outside a face", {5, 5, 10.001}, 2},
+        {"far away", {-50, 3, 3}, 2},
+    };
+    nxhost::testing::UfSession uf;
+    for (const auto& c : cases) {
+        double point[3] = {c.point[0], c.point[1], c.point[2]};
+        int status = 0;
+        EXPECT_EQ(UF_MODL_ask_point_containment(point, body->Tag(), &status), 0) << c.name;
+        EXPECT_EQ(status, c.expected) << c.name;
+    }
+    double point[3] = {5, 5, 5};
+    int status = 0;
+    NXOpen::Line* line = nxhost::createLine(nxhost::testing::workPart(), Point3d(0, 0, 0), Point3d(1, 0, 0));
+    EXPECT_EQ(UF_MODL_ask_point_containment(point, line->Tag(), &status), UF_err_bad_parameter_number_2);
+    EXPECT_EQ(UF_MODL_ask_point_containment(point, 999999, &status), UF_err_bad_parameter_number_2);
+    EXPECT_EQ(UF_MODL_ask_point_containment(nullptr, body->Tag(), &status), UF_err_bad_parameter_number_1);
+    EXPECT_EQ(UF_MODL_ask_point_containment(point, body->Tag(), nullptr), UF_err_bad_parameter_number_3);
 }
 
 }  // namespace

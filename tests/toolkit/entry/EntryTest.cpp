@@ -69,7 +69,7 @@ TEST_F(ToolkitTest, InstallFolderVariableIsCheckedFirstEvenForTheAboutButton) {
             EXPECT_EQ(messages(), Messages{kInstallMessage});
             EXPECT_TRUE(nxhost::eventsOf(EventKind::NonModalWindow).empty());
             EXPECT_TRUE(nxhost::eventsOf(EventKind::DialogCreated).empty());
-            EXPECT_EQ(nxhost::ufInitializeDepth(), 0);
+            expectUfBalanced();
         }
     }
 }
@@ -99,11 +99,13 @@ TEST_F(ToolkitTest, AboutWebAddressIsASetting) {
 TEST_F(ToolkitTest, CommandsNeedAWorkPartInMetricUnits) {
     press("ZENTRIK_TOOLKITS_CONFIG");
     EXPECT_EQ(messages(), Messages{kNoWorkPartMessage});
+    expectUfBalanced();
 
     nxhost::resetSession();
     openNewPart(2);
     press("ZENTRIK_TOOLKITS_CONFIG");
     EXPECT_EQ(messages(), Messages{kMetricOnlyMessage});
+    expectUfBalanced();
 
     nxhost::resetSession();
     openNewPart(1);
@@ -111,6 +113,7 @@ TEST_F(ToolkitTest, CommandsNeedAWorkPartInMetricUnits) {
     press("ZENTRIK_TOOLKITS_CONFIG");
     EXPECT_EQ(messages(), Messages{kMetricOnlyMessage});
     EXPECT_TRUE(nxhost::eventsOf(EventKind::DialogCreated).empty());
+    expectUfBalanced();
 }
 
 TEST_F(ToolkitTest, NamesAreComparedExactly) {
@@ -121,6 +124,7 @@ TEST_F(ToolkitTest, NamesAreComparedExactly) {
         EXPECT_TRUE(nxhost::eventsOf(EventKind::DialogCreated).empty());
         EXPECT_TRUE(nxhost::eventsOf(EventKind::NonModalWindow).empty());
         EXPECT_TRUE(messages().empty());
+        expectUfBalanced();
     }
 }
 
@@ -166,7 +170,7 @@ TEST_F(ToolkitTest, EscapingFailuresAreShownByTheEntry) {
         EXPECT_EQ(shown[0].title, c.title);
         EXPECT_EQ(shown[0].text, c.text);
         EXPECT_EQ(shown[0].code, 0);
-        EXPECT_EQ(nxhost::ufInitializeDepth(), 0);
+        expectUfBalanced();
     }
 }
 

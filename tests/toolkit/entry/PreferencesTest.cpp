@@ -1,7 +1,9 @@
 // The preferences dialog: list files opened in Notepad, the standard-parts folder, the XML file.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "DialogDirs.hxx"
+#include "FileConditions.hxx"
 #include "ToolkitTest.hxx"
 #include "nxhost/Faults.hxx"
 
@@ -101,6 +103,31 @@ TEST_F(PreferencesTest, UnwritableFileKeepsTheDialogOpen) {
     auto closed = nxhost::eventsOf(EventKind::DialogClosed);
     ASSERT_EQ(closed.size(), 1u);
     EXPECT_EQ(closed[0].text, "Cancel") << "OK must leave the dialog open after a failed write";
+}
+
+// The preferences file shared through a link to a folder that takes no new file: OK writes the
+// linked file in place, the link stays and the file keeps its mode.
+TEST_F(PreferencesTest, OkWritesThroughALinkIntoAFolderThatTakesNoNewFile) {
+    nxhost::testing::ScratchDir shared;
+    const std::string target = shared.file("zentrikToolKitsPreferences.xml");
+    nxhost::testing::writeFile(target, "<old/>\n");
+    ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+    install().remove("configurations/zentrikToolKitsPreferences.xml");
+    ASSERT_EQ(::symlink(target.c_str(), preferencesFile().c_str()), 0);
+    {
+        nxhost::testing::ScopedFolderWithoutNewFiles locked(shared.path());
+        if (!locked.unchangeable()) GTEST_SKIP() << "cannot make a folder refuse new files here";
+        nxhost::user().ok();
+        pressPreferences();
+    }
+    EXPECT_TRUE(messages().empty()) << transcript();
+    EXPECT_EQ(nxhost::testing::readFile(target), expectedXml("\"" + install().root() + "/Data\""));
+    struct stat entry {};
+    ASSERT_EQ(::lstat(preferencesFile().c_str(), &entry), 0);
+    EXPECT_TRUE(S_ISLNK(entry.st_mode)) << "the link stays a link";
+    ASSERT_EQ(::stat(target.c_str(), &entry), 0);
+    EXPECT_EQ(entry.st_mode & 07777, 0640u);
+    EXPECT_EQ(closedBy(), "OK");
 }
 
 TEST_F(PreferencesTest, ExceptionInApplyDuringOkShowsOneBoxAndKeepsTheDialogOpen) {

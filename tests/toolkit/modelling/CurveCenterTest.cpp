@@ -7,6 +7,9 @@
 #include "ModelSamples.hxx"
 #include "ModellingTest.hxx"
 #include "NXOpen/Arc.hxx"
+#include "NXOpen/Ellipse.hxx"
+#include "NXOpen/Hyperbola.hxx"
+#include "NXOpen/Parabola.hxx"
 #include "NXOpen/Features/FeatureCollection.hxx"
 #include "nxhost/Faults.hxx"
 #include "nxhost/HostSession.hxx"
@@ -132,6 +135,48 @@ TEST_F(CurveCenter, ACurveOfNoneOfTheKindsGetsTheMessageAndNoPoint) {
     nxhost::user().select("edge_select0", {"arc:0"}).ok();
     press(kButton);
     EXPECT_EQ(messages(), std::vector<std::string>{"没有找到符合要求的曲线"});
+    EXPECT_TRUE(points().empty());
+}
+
+// A curve of a known kind whose record cannot be read gets no point and a message naming it; the
+// other curves of the selection still get theirs.
+TEST_F(CurveCenter, ACurveWhoseRecordCannotBeReadIsNamedAndGetsNoPoint) {
+    const struct {
+        const char* kind;
+        std::function<NXOpen::NXObject*(NXOpen::Part&)> make;
+        const char* call;
+    } cases[] = {
+        {"arc", [](NXOpen::Part& p) { return nxhost::createArc(p, Point3d(4, 5, 6), 5, 0, radians(90)); }, "UF_EVAL_ask_arc"},
+        {"ellipse", [](NXOpen::Part& p) { return nxhost::createEllipse(p, Point3d(4, 5, 6), 6, 3, 0, 1); }, "UF_EVAL_ask_ellipse"},
+        {"parabola", [](NXOpen::Part& p) { return nxhost::createParabola(p, Point3d(4, 5, 6), 2, -6, 6); },
+         "UF_EVAL_ask_parabola"},
+        {"hyperbola", [](NXOpen::Part& p) { return nxhost::createHyperbola(p, Point3d(4, 5, 6), 4, 3, -1, 1); },
+         "UF_EVAL_ask_hyperbola"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        nxhost::resetSession();
+        openNewPart();
+        NXOpen::NXObject* curve = c.make(part());
+        curve->SetName("RIM");
+        nxhost::createArc(part(), Point3d(1, 1, 1), 5, 0, radians(90));
+        const std::string pick = std::string(c.kind) + ":0";
+        nxhost::injectFault(c.call, nxhost::FaultKind::ErrorStatus, UF_err_operation_failed);
+        nxhost::user().select("edge_select0", {pick, c.kind == std::string("arc") ? "arc:1" : "arc:0"}).ok();
+        press(kButton);
+        EXPECT_EQ(messages(), std::vector<std::string>{"无法读取曲线 \"RIM\" 的数据，没有创建中心点"});
+        expectPoints({Point3d(1, 1, 1)});
+        EXPECT_EQ(closedBy(), "OK");
+    }
+
+    // A curve without a name is named by its tag.
+    nxhost::resetSession();
+    openNewPart();
+    NXOpen::Arc* arc = nxhost::createArc(part(), Point3d(4, 5, 6), 5, 0, radians(90));
+    nxhost::injectFault("UF_EVAL_ask_arc", nxhost::FaultKind::ErrorStatus, UF_err_operation_failed);
+    nxhost::user().select("edge_select0", {"arc:0"}).ok();
+    press(kButton);
+    EXPECT_EQ(messages(), std::vector<std::string>{"无法读取曲线 #" + std::to_string(arc->Tag()) + " 的数据，没有创建中心点"});
     EXPECT_TRUE(points().empty());
 }
 

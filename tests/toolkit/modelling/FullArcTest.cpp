@@ -178,19 +178,36 @@ TEST_F(FullArc, TheFilterAdmitsArcsOnly) {
     EXPECT_EQ(closedBy(), "OK") << "nothing selected: OK makes nothing";
 }
 
-// A full circle has no complement: no empty arc is attempted, the user is told, and OK keeps the
-// dialog open because a requested arc could not be made.
-TEST_F(FullArc, AFullCircleHasNoComplementAndOkStaysOpen) {
+// A full circle has no complement: every requested arc is checked before any is made, so a refused
+// OK makes nothing (a second OK would otherwise make the full circle again). The user is told once
+// per OK; the previews of the changes say nothing.
+TEST_F(FullArc, AFullCircleHasNoComplementAndOkMakesNothingAndStaysOpen) {
     nxhost::testing::arc(Point3d(0, 0, 0), 10, 0, kTwoPi);
-    nxhost::user().set("toggleComplement", "on").select("edge_select", {"arc:0"}).ok().cancel();
+    nxhost::user()
+        .set("toggleComplement", "on")
+        .select("edge_select", {"arc:0"})
+        .set("toggleInfor", "on")
+        .set("toggleInfor", "off")
+        .ok()
+        .ok()
+        .cancel();
     press(kButton);
     const std::string noComplement = "The selected arc is a full circle: it has no complement arc!";
-    EXPECT_EQ(messages(), (Messages{noComplement, noComplement})) << "once for the preview, once for OK";
+    EXPECT_EQ(messages(), (Messages{noComplement, noComplement})) << "once for each OK";
+    EXPECT_TRUE(madeArcs().empty()) << "the preview went with the first OK and nothing was made";
+    EXPECT_EQ(closedBy(), "Cancel");
+
+    // Without the complement the full circle is made.
+    nxhost::resetSession();
+    openNewPart();
+    nxhost::testing::arc(Point3d(0, 0, 0), 10, 0, kTwoPi);
+    nxhost::user().select("edge_select", {"arc:0"}).ok();
+    press(kButton);
+    EXPECT_TRUE(messages().empty());
     const std::vector<ArcSeen> made = madeArcs();
-    ASSERT_EQ(made.size(), 1u) << "OK made the full circle it was asked for";
+    ASSERT_EQ(made.size(), 1u);
     expectArc(made[0], 0, kTwoPi, 10, Point3d(0, 0, 0));
     EXPECT_NE(made[0].colour, kPreviewColour);
-    EXPECT_EQ(closedBy(), "Cancel");
 }
 
 TEST_F(FullArc, AnArcWhoseDataCannotBeReadMakesNothingAndOkStaysOpen) {
@@ -201,6 +218,18 @@ TEST_F(FullArc, AnArcWhoseDataCannotBeReadMakesNothingAndOkStaysOpen) {
     press(kButton);
     EXPECT_EQ(messages(), Messages{"Get Arc Data failed!"});
     EXPECT_TRUE(madeArcs().empty()) << "OK deleted the preview and made nothing";
+    EXPECT_EQ(closedBy(), "Cancel");
+
+    // Both arcs asked for: the message once for each, and nothing made.
+    nxhost::resetSession();
+    openNewPart();
+    nxhost::testing::arc(Point3d(0, 0, 0), 10, radians(30), radians(120));
+    nxhost::user().set("toggleComplement", "on").select("edge_select", {"arc:0"}).ok().cancel();
+    // The previews of the two changes read the arc three times; OK's first read fails.
+    nxhost::injectFault("UF_CURVE_ask_arc_data", nxhost::FaultKind::ErrorStatus, UF_err_operation_failed, 3);
+    press(kButton);
+    EXPECT_EQ(messages(), (Messages{"Get Arc Data failed!", "Get Arc Data failed!"}));
+    EXPECT_TRUE(madeArcs().empty());
     EXPECT_EQ(closedBy(), "Cancel");
 }
 

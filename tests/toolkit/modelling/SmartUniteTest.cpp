@@ -1,5 +1,6 @@
 // Smart unite: touching pairs of the selected bodies are united pair by pair in selection order,
 // later pairs testing against the united body; the help context comes and goes with the dialog.
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -212,6 +213,54 @@ TEST_F(SmartUnite, TheHelpMapIsLoadedAndTheContextComesAndGoesWithTheDialog) {
         steps.erase(steps.begin());  // the test's own push
         EXPECT_EQ(steps, c.steps);
         EXPECT_EQ(nxhost::helpContexts(), Texts{"outer"}) << "the stack is as it was before the command";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Boxes apart and a corner of one body on the other decide a pair without measuring; only a pair
+// neither decides is measured. A failing measurement shows which pairs were measured.
+TEST_F(SmartUnite, OnlyPairsThatBoxesAndCornersCannotDecideAreMeasured) {
+    const struct {
+        const char* name;
+        std::vector<std::array<double, 6>> blocks;  // corner, then size
+        std::size_t bodiesAfter;
+        bool measured;
+    } cases[] = {
+        {"a row of touching blocks", {{0, 0, 0, 10, 10, 10}, {10, 0, 0, 10, 10, 10}, {20, 0, 0, 10, 10, 10}}, 1, false},
+        {"a small block standing on a large one", {{0, 0, 0, 100, 100, 10}, {40, 40, 10, 5, 5, 5}}, 1, false},
+        {"a block inside another", {{0, 0, 0, 100, 100, 100}, {40, 40, 40, 5, 5, 5}}, 1, false},
+        {"blocks far apart", {{0, 0, 0, 10, 10, 10}, {50, 0, 0, 10, 10, 10}, {0, 50, 50, 10, 10, 10}}, 3, false},
+        {"two bars crossing, no corner on the other", {{0, 45, 0, 100, 10, 10}, {45, 0, 10, 10, 100, 10}}, 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        nxhost::resetSession();
+        openNewPart();
+        std::vector<std::string> picks;
+        for (const auto& b : c.blocks) {
+            block(Point3d(b[0], b[1], b[2]), b[3], b[4], b[5]);
+            picks.push_back("body:" + std::to_string(picks.size()));
+        }
+        nxhost::injectFault("Measurement::GetMinimumDistance", nxhost::FaultKind::StandardException);
+        nxhost::user().select("bodySelect0", picks).ok();
+        if (c.measured) nxhost::user().cancel();
+        press(kButton);
+        if (c.measured) {
+            ASSERT_EQ(boxes().size(), 1u) << transcript();
+            EXPECT_EQ(boxes()[0].text, "injected fault in Measurement::GetMinimumDistance");
+            // Measured again, without the fault, the bars touch.
+            nxhost::resetSession();
+            openNewPart();
+            for (const auto& b : c.blocks) block(Point3d(b[0], b[1], b[2]), b[3], b[4], b[5]);
+            nxhost::user().select("bodySelect0", picks).ok();
+            press(kButton);
+        }
+        EXPECT_TRUE(boxes().empty()) << transcript();
+        EXPECT_EQ(bodies().size(), c.bodiesAfter);
+        EXPECT_EQ(closedBy(), "OK");
     }
 }
 

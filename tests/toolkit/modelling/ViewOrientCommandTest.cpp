@@ -7,6 +7,7 @@
 #include "NXOpen/ModelingView.hxx"
 #include "NXOpen/ModelingViewCollection.hxx"
 #include "NXOpen/Session.hxx"
+#include "nxhost/Faults.hxx"
 #include "nxhost/ModelFactory.hxx"
 
 namespace {
@@ -135,7 +136,9 @@ TEST_F(ViewButtons, FitSkipsSelectedFeaturesAndFitsTheRest) {
     expectView({std::cos(radians(10)), std::sin(radians(10)), 0}, 2.5, Point3d(1, 2, 3));
 }
 
-TEST_F(ViewButtons, FitWithTheSelectionCancelledLeavesTheViewAsItWas) {
+// A cancelled selection still fits the view to the empty list, which leaves it as it was; a failure
+// armed on the fit shows that the fit is called.
+TEST_F(ViewButtons, FitWithTheSelectionCancelledStillCallsTheFitWhichLeavesTheViewAsItWas) {
     nxhost::testing::block(Point3d(0, 0, 0), 100, 50, 20);
     placeOddly();
     nxhost::user().cancel();
@@ -143,6 +146,14 @@ TEST_F(ViewButtons, FitWithTheSelectionCancelledLeavesTheViewAsItWas) {
     expectView({std::cos(radians(10)), std::sin(radians(10)), 0}, 2.5, Point3d(1, 2, 3));
     EXPECT_EQ(prompts(), std::vector<std::string>{"Select objects: Select any objects: -> cancelled"});
     EXPECT_TRUE(boxes().empty()) << transcript();
+
+    nxhost::injectFault("View::FitToObjects", nxhost::FaultKind::HostException, 7);
+    nxhost::user().cancel();
+    press("ZENTRIK_VIEWORIENTTOOBJECTS_BTN");
+    const std::vector<std::string> shown = boxTexts();
+    ASSERT_EQ(shown.size(), 1u) << transcript();
+    EXPECT_NE(shown[0].find("injected fault in View::FitToObjects"), std::string::npos) << shown[0];
+    expectView({std::cos(radians(10)), std::sin(radians(10)), 0}, 2.5, Point3d(1, 2, 3));
 }
 
 TEST_F(ViewButtons, WithoutADisplayPartEachButtonWarnsAndDoesNothingElse) {

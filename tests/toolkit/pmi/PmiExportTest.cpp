@@ -1,8 +1,11 @@
 // The export of the PMI table: a new workbook from the template in the one Excel, made visible,
 // from the button and from the table's menu; and every way an export can fail.
 #include <cstdlib>
+#include <optional>
+#include <sstream>
 
 #include "PmiCommandTest.hxx"
+#include "PmiSample.hxx"
 #include "nxhost/Faults.hxx"
 
 namespace {
@@ -58,6 +61,19 @@ protected:
         for (std::size_t j = 0; j < rows.size(); ++j) EXPECT_EQ(sheetRow(*sheet, static_cast<int>(j) + 3), rows[j]);
         EXPECT_TRUE(sheet->value({static_cast<int>(rows.size()) + 3, 1}).isEmpty());
     }
+
+    // What the export wrote, as the dialog's table shows it: the template's heading, the column titles,
+    // one row per PMI.
+    static std::vector<Texts> tableAsSheet(std::size_t columns) {
+        std::vector<Texts> expected;
+        expected.push_back(Texts(columns));
+        expected[0][0] = kHeading;
+        Texts titles;
+        for (const auto& column : lastLookAt(kTree).columns) titles.push_back(column.title);
+        expected.push_back(titles);
+        for (const Texts& row : tableRows()) expected.push_back(row);
+        return expected;
+    }
 };
 
 TEST_F(PmiExportTest, TheButtonWritesTitlesAndOneRowPerPmiIntoANewShownWorkbook) {
@@ -90,34 +106,75 @@ TEST_F(PmiExportTest, TheMenuOffersOneItemThatExportsLikeTheButton) {
     for (const auto& workbook : excel.workbooks) expectWorkbookHoldsTheTable(workbook);
 }
 
-TEST_F(PmiExportTest, TheExportedWorkbookReadsTheSameInAnIndependentSpreadsheetReader) {
+// Every cell of the shown workbook's sheet as openpyxl reads it, row by row, up to the last row and
+// column it holds; nothing when python3-openpyxl is missing.
+std::optional<std::vector<Texts>> readWithOpenpyxl(const std::string& workbook, nxhost::testing::ScratchDir& scratch) {
     const char* python = "/usr/bin/python3";
-    if (std::system((std::string(python) + " -c 'import openpyxl' 2>/dev/null").c_str()) != 0)
-        GTEST_SKIP() << "python3-openpyxl is not installed (scripts/setup installs it)";
-    nxhost::user().add({"show", {kTree}}).press("buttonExport").close();
-    press(kButton);
-    nxhost::excel::refreshViews();
-    const std::string view = onlyExcel().workbooks.at(0).viewPath;
-    const std::string script = scratch().file("read.py");
+    if (std::system((std::string(python) + " -c 'import openpyxl' 2>/dev/null").c_str()) != 0) return std::nullopt;
+    const std::string script = scratch.file("read.py");
+    // One cell a line, with the characters that would break the lines escaped; an empty line ends a
+    // row.
     nxhost::testing::writeFile(script,
                                "import sys, openpyxl\n"
                                "sheet = openpyxl.load_workbook(sys.argv[1])['PMIInformation']\n"
-                               "for row in sheet.iter_rows(min_row=1, max_row=sheet.max_row, max_col=15, values_only=True):\n"
-                               "    print('\\t'.join('' if v is None else str(v) for v in row))\n");
-    const std::string output = scratch().file("out.txt");
-    ASSERT_EQ(std::system(("PYTHONIOENCODING=utf-8 " + std::string(python) + " " + script + " '" + view + "' > " + output).c_str()), 0);
-
-    std::string expected = std::string(kHeading) + std::string(14, '\t') + "\n";
-    auto line = [](const Texts& cells) {
+                               "for row in sheet.iter_rows(min_row=1, max_row=sheet.max_row, max_col=sheet.max_column, values_only=True):\n"
+                               "    for v in row:\n"
+                               "        text = '' if v is None else str(v)\n"
+                               "        print('=' + text.replace('\\\\', '\\\\\\\\').replace('\\n', '\\\\n').replace('\\r', '\\\\r'))\n"
+                               "    print()\n");
+    const std::string output = scratch.file("out.txt");
+    if (std::system(("PYTHONIOENCODING=utf-8 " + std::string(python) + " " + script + " '" + workbook + "' > " + output).c_str()) != 0)
+        return std::vector<Texts>{{"openpyxl could not read " + workbook}};
+    std::vector<Texts> rows(1);
+    std::istringstream lines(nxhost::testing::readFile(output));
+    for (std::string line; std::getline(lines, line);) {
+        if (line.empty()) {
+            rows.emplace_back();
+            continue;
+        }
         std::string text;
-        for (std::size_t i = 0; i < cells.size(); ++i) text += (i ? "\t" : "") + cells[i];
-        return text + "\n";
-    };
-    Texts titles;
-    for (const auto& column : lastLookAt(kTree).columns) titles.push_back(column.title);
-    expected += line(titles);
-    for (const Texts& row : tableRows()) expected += line(row);
-    EXPECT_EQ(nxhost::testing::readFile(output), expected);
+        for (std::size_t i = 1; i < line.size(); ++i) {
+            if (line[i] == '\\' && i + 1 < line.size()) {
+                const char escaped = line[++i];
+                text += escaped == 'n' ? '\n' : escaped == 'r' ? '\r' : escaped;
+            } else {
+                text += line[i];
+            }
+        }
+        rows.back().push_back(text);
+    }
+    rows.pop_back();
+    return rows;
+}
+
+TEST_F(PmiExportTest, TheExportedWorkbookReadsTheSameInAnIndependentSpreadsheetReader) {
+    nxhost::user().add({"show", {kTree}}).press("buttonExport").close();
+    press(kButton);
+    nxhost::excel::refreshViews();
+    const auto cells = readWithOpenpyxl(onlyExcel().workbooks.at(0).viewPath, scratch());
+    if (!cells) GTEST_SKIP() << "python3-openpyxl is not installed (scripts/setup installs it)";
+    EXPECT_EQ(*cells, tableAsSheet(15));
+}
+
+// Every kind of PMI of the sample, blanks-only texts among them (a region's type), reads back in
+// another reader exactly as the table shows it.
+TEST_F(PmiExportTest, EveryKindOfTheSampleReadsBackInAnIndependentReaderAsTheTableShowsIt) {
+    nxhost::resetSession();
+    openPartWith(nxhost::testing::samplePmi());
+    nxhost::user().add({"show", {kTree}}).press("buttonExport").close();
+    press(kButton);
+    ASSERT_TRUE(boxes().empty()) << transcript();
+    nxhost::excel::refreshViews();
+    const auto cells = readWithOpenpyxl(onlyExcel().workbooks.at(0).viewPath, scratch());
+    if (!cells) GTEST_SKIP() << "python3-openpyxl is not installed (scripts/setup installs it)";
+    const std::vector<Texts> expected = tableAsSheet(15);
+    ASSERT_EQ(expected.size(), nxhost::testing::samplePmi().size() + 2);
+    ASSERT_EQ(cells->size(), expected.size());
+    for (std::size_t row = 0; row < expected.size(); ++row) EXPECT_EQ((*cells)[row], expected[row]) << "row " << row + 1;
+    bool blanksOnly = false;
+    for (const Texts& row : expected)
+        for (const std::string& cell : row) blanksOnly = blanksOnly || (!cell.empty() && cell.find_first_not_of(' ') == std::string::npos);
+    EXPECT_TRUE(blanksOnly) << "the sample holds a text of blanks only";
 }
 
 // An Excel that cannot start is reported when the command starts; the command goes on without it

@@ -15,14 +15,22 @@ namespace {
 bool hasSolid(const TopoDS_Shape& shape) { return TopExp_Explorer(shape, TopAbs_SOLID).More(); }
 
 // Whether the point lies inside (or on) a solid of the shape.
-bool insideSolid(const TopoDS_Shape& shape, const gp_Pnt& point) {
-    for (TopExp_Explorer solids(shape, TopAbs_SOLID); solids.More(); solids.Next()) {
-        BRepClass3d_SolidClassifier classifier(solids.Current(), point, Precision::Confusion());
-        if (classifier.State() == TopAbs_IN || classifier.State() == TopAbs_ON) return true;
-    }
-    return false;
-}
+bool insideSolid(const TopoDS_Shape& shape, const gp_Pnt& point) { return placeOfPoint(shape, point) != PointPlace::Outside; }
 }  // namespace
+
+PointPlace placeOfPoint(const TopoDS_Shape& shape, const gp_Pnt& point) {
+    PointPlace place = PointPlace::Outside;
+    try {
+        for (TopExp_Explorer solids(shape, TopAbs_SOLID); solids.More(); solids.Next()) {
+            BRepClass3d_SolidClassifier classifier(solids.Current(), point, Precision::Confusion());
+            if (classifier.State() == TopAbs_IN) return PointPlace::Inside;
+            if (classifier.State() == TopAbs_ON) place = PointPlace::OnBoundary;
+        }
+    } catch (const Standard_Failure& failure) {
+        throw std::runtime_error(std::string("the kernel cannot place the point (") + failure.GetMessageString() + ")");
+    }
+    return place;
+}
 
 double kernelConfusion() { return Precision::Confusion(); }
 

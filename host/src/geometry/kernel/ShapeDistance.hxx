@@ -17,6 +17,11 @@ struct ShapeDistance {
 // with 0.0. Throws std::runtime_error when the kernel cannot measure.
 ShapeDistance minimumDistance(const TopoDS_Shape& first, const TopoDS_Shape& second);
 
+// Where a point lies against the solids of a shape, to the kernel's tolerance (a shape without a
+// solid holds no point). Throws std::runtime_error when the kernel cannot tell.
+enum class PointPlace { Inside, Outside, OnBoundary };
+PointPlace placeOfPoint(const TopoDS_Shape& shape, const gp_Pnt& point);
+
 // The kernel's linear tolerance: below it two points are one.
 double kernelConfusion();
 

@@ -1,9 +1,11 @@
 // Modelling queries of the procedural interface.
+#include "NXOpen/Body.hxx"
 #include "NXOpen/CoordinateSystem.hxx"
 #include "core/Tags.hxx"
 #include "core/ModelUpdate.hxx"
 #include "core/UfCall.hxx"
 #include "geometry/kernel/ExactBox.hxx"
+#include "geometry/kernel/ShapeDistance.hxx"
 #include "geometry/model/ModelSection.hxx"
 #include "geometry/model/ShapeSource.hxx"
 #include "uf/uf_modl.h"
@@ -27,6 +29,25 @@ int UF_MODL_ask_bounding_box(tag_t object, double bounding_box[6]) {
         const nxhost::ExactBox box = nxhost::exactBox(source->shape());
         nxhost::toArray(box.min.XYZ(), bounding_box);
         nxhost::toArray(box.max.XYZ(), bounding_box + 3);
+    } catch (const std::exception&) {
+        return UF_err_operation_failed;
+    }
+    return 0;
+}
+
+int UF_MODL_ask_point_containment(double point[3], tag_t body, int* pt_status) {
+    if (int status = nxhost::ufEnter("UF_MODL_ask_point_containment")) return status;
+    if (point == nullptr) return UF_err_bad_parameter_number_1;
+    if (pt_status == nullptr) return UF_err_bad_parameter_number_3;
+    const auto* solid = nxhost::findTagAs<NXOpen::Body>(body);
+    const nxhost::ShapeSource* source = solid ? nxhost::shapeSourceOf(nxhost::findTag(body)) : nullptr;
+    if (source == nullptr) return UF_err_bad_parameter_number_2;
+    try {
+        switch (nxhost::placeOfPoint(source->shape(), gp_Pnt(point[0], point[1], point[2]))) {
+            case nxhost::PointPlace::Inside: *pt_status = 1; break;
+            case nxhost::PointPlace::Outside: *pt_status = 2; break;
+            case nxhost::PointPlace::OnBoundary: *pt_status = 3; break;
+        }
     } catch (const std::exception&) {
         return UF_err_operation_failed;
     }
