@@ -10,11 +10,17 @@ class BodyCollection;
 class CurveCollection;
 class ExpressionCollection;
 class ModelingViewCollection;
+class AxisCollection;
+class DirectionCollection;
+class MeasureManager;
+class PlaneCollection;
+class ScalarCollection;
 class PointCollection;
 class ScCollectorCollection;
 class ScRuleFactory;
 class WCS;
 namespace Features {
+class BaseFeatureCollection;
 class FeatureCollection;
 }
 namespace Preferences {
@@ -45,6 +51,12 @@ public:
     NXOpen::Preferences::PartPreferences* Preferences();
     ScCollectorCollection* ScCollectors();
     NXOpen::ScRuleFactory* ScRuleFactory();
+    PlaneCollection* Planes();
+    ScalarCollection* Scalars();
+    DirectionCollection* Directions();
+    AxisCollection* Axes();
+    NXOpen::MeasureManager* MeasureManager();
+    NXOpen::Features::BaseFeatureCollection* BaseFeatures();
 
     // The part's annotations: drawing dimensions and PMI.
     NXOpen::Annotations::AnnotationManager* Annotations();

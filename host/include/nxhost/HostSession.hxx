@@ -17,6 +17,10 @@ void resetSession();
 void setApplicationModule(int module);
 int applicationModule();
 
+// The session's translucency display (the user's visualisation preference); on in a fresh session.
+void setTranslucencyDisplay(bool on);
+bool translucencyDisplay();
+
 // Creates a part file with no objects (units: 1 metric, 2 inch) and closes it again.
 void createEmptyPartFile(const std::string& path, int units);
 

@@ -3,6 +3,7 @@
 #include "NXOpen/Features/Feature.hxx"
 #include "core/Tags.hxx"
 #include "core/UfCall.hxx"
+#include "geometry/model/DisplayValues.hxx"
 #include "geometry/model/FeatureObject.hxx"
 #include "geometry/model/ModelSection.hxx"
 #include "uf/uf_obj.h"
@@ -33,6 +34,15 @@ int UF_OBJ_set_color(tag_t object, int color) {
     if (displayable == nullptr) return UF_err_bad_tag;
     if (color < 1 || color > kPaletteSize) return UF_err_bad_parameter_number_2;
     displayable->SetColor(color);
+    return 0;
+}
+
+int UF_OBJ_set_layer(tag_t object, int layer) {
+    if (int status = nxhost::ufEnter("UF_OBJ_set_layer")) return status;
+    auto* displayable = nxhost::findTagAs<NXOpen::DisplayableObject>(object);
+    if (displayable == nullptr) return UF_err_bad_tag;
+    if (layer < 1 || layer > nxhost::kLayerCount) return UF_err_bad_parameter_number_2;
+    displayable->SetLayer(layer);
     return 0;
 }
 
