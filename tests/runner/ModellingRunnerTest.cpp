@@ -103,3 +103,37 @@ TEST_F(ModellingRunner, CentrePointsAndFullArcOnThePlate) {
 }
 
 }  // namespace
+
+namespace {
+
+// The pocket plate through the shipped scripts: the reliefs, the face looks and the sheet all show
+// in the saved part.
+TEST_F(ModellingRunner, PocketPlateGetsReliefsFaceLooksAndASheetThatInfoShows) {
+    const std::string part = copyOfSample("pocket_plate.prt");
+    struct Step {
+        const char* button;
+        const char* script;
+    };
+    const Step steps[] = {
+        {"ZENTRIK_CREATESLOT_BTN", "corner_slots.script"},
+        {"ZENTRIK_CHANGETRANSLUCENCY_BTN", "face_translucency.script"},
+        {"ZENTRIK_COLORFACE_BTN", "face_colour.script"},
+        {"ZENTRIK_BSURFACE_BTN", "bsurface.script"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.button);
+        const RunnerRun pressed = press(step.button, part, step.script, true);
+        EXPECT_EQ(pressed.exitCode, 0) << pressed.output;
+        EXPECT_TRUE(contains(pressed.output, "(OK)")) << pressed.output;
+        EXPECT_FALSE(contains(pressed.output, "[message]")) << pressed.output;
+    }
+    const RunnerRun info = runner("info " + part);
+    EXPECT_EQ(occurrences(info.output, ": CYLINDER"), 4u) << info.output;
+    EXPECT_TRUE(contains(info.output, "\"ZENTrik_SlotFeature\": FEATURE_SET")) << info.output;
+    EXPECT_TRUE(contains(info.output, "translucency 60, width 5")) << info.output;
+    EXPECT_TRUE(contains(info.output, "colour 36")) << info.output;
+    EXPECT_TRUE(contains(info.output, "sheet (B-surface), colour 6, layer 20")) << info.output;
+    EXPECT_TRUE(contains(info.output, "layers: work layer 1, layer 20 visible only")) << info.output;
+}
+
+}  // namespace

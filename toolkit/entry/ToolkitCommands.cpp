@@ -13,8 +13,12 @@
 #include "toolkit/modelling/RemoveParametersCommand.hpp"
 #include "toolkit/modelling/ViewOrientCommand.hpp"
 #include "toolkit/modelling/zentrikToolKits_SmartUnite.hpp"
+#include "toolkit/modelling/zentrikToolKits_createBSurface.hpp"
 #include "toolkit/modelling/zentrikToolKits_createFullArc.hpp"
 #include "toolkit/modelling/zentrikToolKits_stdImportParts.hpp"
+#include "toolkit/modelling/zentrikToolKits_createSlot.hpp"
+#include "toolkit/modelling/zentrikToolkits_changeTranslucency.hpp"
+#include "toolkit/modelling/zentrikToolkits_colorFace.hpp"
 #include "toolkit/modelling/zentrikToolkits_createCurveCenter.hpp"
 #include "toolkit/pmi/MBD_PMIInformation.hpp"
 
@@ -42,6 +46,10 @@ const std::vector<EntryCommand>& toolkitCommands() {
         {"ZENTRIK_SMARTUNITE_BTN", runDialogCommand<zentrikToolKits_SmartUnite>},
         {"ZENTRIK_EDGECURVE_BTN", runDialogCommand<zentrikToolKits_createFullArc>},
         {"ZENTRIK_IMPORTSTDFEATURE_BTN", runDialogCommand<zentrikToolKits_stdImportParts>},
+        {"ZENTRIK_BSURFACE_BTN", runDialogCommand<zentrikToolKits_createBSurface>},
+        {"ZENTRIK_CREATESLOT_BTN", runDialogCommand<zentrikToolKits_createSlot>},
+        {"ZENTRIK_CHANGETRANSLUCENCY_BTN", runDialogCommand<zentrikToolkits_changeTranslucency>},
+        {"ZENTRIK_COLORFACE_BTN", runDialogCommand<zentrikToolkits_colorFace>},
         {"ZENTRIK_PMIINFOR_BTN", runGuardedDialogCommand<MBD_PMIInformation>},
     };
     return commands;

@@ -49,6 +49,7 @@ const std::vector<Sample>& samples() {
              turnWcsAboutZ(part);
          }},
         {"conics.prt", addConics},
+        {"pocket_plate.prt", [](NXOpen::Part& part) { addPocketPlate(part); }},
     };
     return all;
 }
@@ -71,6 +72,13 @@ NXOpen::Body* addPlate(NXOpen::Part& part) {
     NXOpen::Body* drill = nxhost::createCylinder(part, Point3d(30, 25, -5), NXOpen::Vector3d(0, 0, 1), 20, 30);
     nxhost::combineBodies(part, plate, drill, NXOpen::Features::Feature::BooleanTypeSubtract);
     nxhost::createEdgeBlend(verticalEdgeAt(*plate, 100, 50), 10);
+    return plate;
+}
+
+NXOpen::Body* addPocketPlate(NXOpen::Part& part) {
+    NXOpen::Body* plate = nxhost::createBlock(part, Point3d(0, 0, 0), 100, 80, 20);
+    name(plate, "PocketPlate");
+    subtract(part, plate, nxhost::createBlock(part, Point3d(20, 20, 10), 60, 40, 15));
     return plate;
 }
 

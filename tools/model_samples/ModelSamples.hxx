@@ -4,6 +4,7 @@
 //   plate.prt             a 100 x 50 x 20 plate with a bored hole and a rounded corner
 //   plate_wcs_turned.prt  the same plate with the WCS turned 90 degrees about Z
 //   conics.prt            an arc, an ellipse, a parabola, a hyperbola and a line
+//   pocket_plate.prt      a 100 x 80 x 20 plate with a 60 x 40 pocket, 10 deep, milled into its top
 #pragma once
 
 #include <string>
@@ -22,6 +23,8 @@ void addSeparateBlocks(NXOpen::Part& part);
 // The plate: a Ø20 hole bored through at (30, 25) and its vertical edge at (100, 50) rounded with
 // radius 10. Returns the plate body.
 NXOpen::Body* addPlate(NXOpen::Part& part);
+// The pocket plate: the pocket's floor at z = 10 from (20, 20) to (80, 60). Returns the plate body.
+NXOpen::Body* addPocketPlate(NXOpen::Part& part);
 void turnWcsAboutZ(NXOpen::Part& part);
 void addConics(NXOpen::Part& part);
 

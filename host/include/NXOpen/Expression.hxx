@@ -15,6 +15,8 @@ public:
     void SetRightHandSide(const NXString& rightHandSide);
     // Throws NXException when the right-hand side is neither a number nor a known expression.
     double Value() const;
+    // The unit of a length in the part: "MilliMeter" in a metric part, "Inch" in an inch part.
+    NXString Units() const;
 
     // Host side: made by the part's model.
     Expression(nxhost::ModelSection& model, const std::string& name, const std::string& rightHandSide);

@@ -11,6 +11,11 @@ class CurveCollection;
 class ExpressionCollection;
 class ImportManager;
 class ModelingViewCollection;
+class AxisCollection;
+class DirectionCollection;
+class MeasureManager;
+class PlaneCollection;
+class ScalarCollection;
 class PointCollection;
 class ScCollectorCollection;
 class ScRuleFactory;
@@ -26,6 +31,7 @@ namespace Tooling {
 class ToolingManager;
 }
 namespace Features {
+class BaseFeatureCollection;
 class FeatureCollection;
 }
 namespace Preferences {
@@ -58,6 +64,12 @@ public:
     NXOpen::ScRuleFactory* ScRuleFactory();
     // Imports of other parts' files into this part.
     NXOpen::ImportManager* ImportManager();
+    PlaneCollection* Planes();
+    ScalarCollection* Scalars();
+    DirectionCollection* Directions();
+    AxisCollection* Axes();
+    NXOpen::MeasureManager* MeasureManager();
+    NXOpen::Features::BaseFeatureCollection* BaseFeatures();
 
     // The part's annotations: drawing dimensions and PMI.
     NXOpen::Annotations::AnnotationManager* Annotations();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "NXOpen/Point.hxx"
+#include "NXOpen/Scalar.hxx"
 #include "NXOpen/ObjectIterator.hxx"
 
 namespace nxhost {
@@ -10,6 +11,7 @@ class ModelSection;
 }
 
 namespace NXOpen {
+class Curve;
 
 // The point objects of a part, in the order they were made.
 class PointCollection {
@@ -22,6 +24,9 @@ public:
 
     // A new point object at the coordinates.
     Point* CreatePoint(const Point3d& coordinates);
+    // A new point object on the curve at the scalar's share of its parameter range (0 its start, 1
+    // its end). Throws NXException for a value outside 0 to 1.
+    Point* CreatePoint(Curve* curve, Scalar* scalar, SmartObject::UpdateOption update);
 
     // Host side: each part has one.
     explicit PointCollection(nxhost::ModelSection& model) : model_(model) {}

@@ -7,6 +7,7 @@
 namespace NXOpen {
 
 class AttributeManager;
+class DisplayManager;
 class Measurement;
 class PartCleanup;
 class UpdateManager;
@@ -24,6 +25,7 @@ public:
     NXOpen::AttributeManager* AttributeManager();
     NXOpen::UpdateManager* UpdateManager();
     NXOpen::Measurement* Measurement();
+    NXOpen::DisplayManager* DisplayManager();
     // A new clean-up of the session's parts; the caller deletes it.
     PartCleanup* NewPartCleanup();
 

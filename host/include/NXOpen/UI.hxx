@@ -8,6 +8,9 @@ class Selection;
 namespace BlockStyler {
 class BlockDialog;
 }
+namespace Preferences {
+class SessionVisualizationVisual;
+}
 
 class UI {
 public:
@@ -15,6 +18,7 @@ public:
 
     NXOpen::NXMessageBox* NXMessageBox();
     NXOpen::Selection* SelectionManager();
+    Preferences::SessionVisualizationVisual* VisualizationVisualPreferences();
     // Creates a dialog from a layout file found by its bare name among the host's dialog folders;
     // throws NXException when no such layout exists or it cannot be read.
     BlockStyler::BlockDialog* CreateDialog(const NXString& dialogName);

@@ -19,6 +19,10 @@ void resetSession();
 void setApplicationModule(int module);
 int applicationModule();
 
+// The session's translucency display (the user's visualisation preference); on in a fresh session.
+void setTranslucencyDisplay(bool on);
+bool translucencyDisplay();
+
 // Creates a part file with no objects (units: 1 metric, 2 inch) and closes it again. Throws
 // NXOpen::NXException naming the file when something is at that path already, unless replace is
 // true: a new part must not silently take the place of an existing one.

@@ -48,5 +48,7 @@ int UF_get_fail_message(int fail_code, char message[UF_FAIL_MESSAGE_BUFSIZE]);
 // once: UF_free for one block, UF_free_string_array for a list of texts and every text in it.
 // Freeing anything else, or twice, is refused and recorded as a host error. Null does nothing.
 void UF_free(void* data);
+// A block of nbytes the caller fills and gives back with UF_free; error_code 0 when it was made.
+void* UF_allocate_memory(unsigned int nbytes, int* error_code);
 void UF_free_string_array(int n_strings, char** string_array);
 }

@@ -25,6 +25,9 @@ int UF_OBJ_ask_name(tag_t object_id, char name[UF_OBJ_NAME_BUFSIZE]);
 
 // A body, face, edge, curve or point; colours are palette indices 1 to 216.
 int UF_OBJ_set_color(tag_t object, int color);
+// Puts a displayable object on a layer (1 to 256). Returns UF_err_bad_tag for an object that is not
+// displayable, UF_err_bad_parameter_number_2 for a layer out of range.
+int UF_OBJ_set_layer(tag_t object, int layer);
 // A body (with the features only it carries), curve, point or feature; faces and edges cannot be
 // deleted on their own.
 int UF_OBJ_delete_object(tag_t object);

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "core/HostState.hxx"
+#include "core/UfCall.hxx"
 #include "uf/uf.h"
 
 namespace nxhost {
@@ -117,6 +118,15 @@ std::size_t outstandingAllocations() { return state().allocations.outstanding();
 extern "C" {
 
 void UF_free(void* data) { nxhost::state().allocations.free(data); }
+
+void* UF_allocate_memory(unsigned int nbytes, int* error_code) {
+    if (int status = nxhost::ufEnter("UF_allocate_memory")) {
+        if (error_code) *error_code = status;
+        return nullptr;
+    }
+    if (error_code) *error_code = 0;
+    return nxhost::state().allocations.bytes(nbytes);
+}
 
 void UF_free_string_array(int n_strings, char** string_array) {
     nxhost::state().allocations.freeTextList(n_strings, string_array);

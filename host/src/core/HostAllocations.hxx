@@ -36,6 +36,9 @@ public:
         return list;
     }
 
+    // A block of raw bytes the caller fills (UF_allocate_memory); at least one byte.
+    void* bytes(std::size_t count) { return allocate(count, {}); }
+
     // Both record a host error, and free nothing more, for a block the host did not hand out or
     // that is already free.
     void free(void* block);

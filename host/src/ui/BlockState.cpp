@@ -12,7 +12,8 @@ const char* propertyTypeName(const PropertyValue& value) {
         case 3: return "String";
         case 4: return "Strings";
         case 5: return "TaggedObjects";
-        default: return "Point";
+        case 6: return "Point";
+        default: return "Integers";
     }
 }
 
@@ -34,6 +35,11 @@ std::string formatProperty(const PropertyValue& value) {
         char text[128];
         std::snprintf(text, sizeof text, "(%g, %g, %g)", (*triple)[0], (*triple)[1], (*triple)[2]);
         return text;
+    }
+    if (const IntegerList* integers = std::get_if<IntegerList>(&value)) {
+        std::string list = "[";
+        for (int integer : *integers) list += (list.size() > 1 ? ", " : "") + std::to_string(integer);
+        return list + "]";
     }
     std::string list = "[";
     for (const std::string& item : std::get<std::vector<std::string>>(value)) {

@@ -21,9 +21,12 @@ using ObjectList = std::vector<tag_t>;
 // A point or vector of three coordinates.
 using Triple = std::array<double, 3>;
 
-using PropertyValue = std::variant<bool, int, double, std::string, std::vector<std::string>, ObjectList, Triple>;
+// Whole numbers a block holds as one value (a colour picker's colour indices).
+using IntegerList = std::vector<int>;
 
-// "Logical", "Integer", "Double", "String", "Strings", "TaggedObjects", "Point".
+using PropertyValue = std::variant<bool, int, double, std::string, std::vector<std::string>, ObjectList, Triple, IntegerList>;
+
+// "Logical", "Integer", "Double", "String", "Strings", "TaggedObjects", "Point", "Integers".
 const char* propertyTypeName(const PropertyValue& value);
 std::string formatProperty(const PropertyValue& value);
 

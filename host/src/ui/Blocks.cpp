@@ -82,6 +82,8 @@ int PropertyList::GetInteger(const NXString& name) const { return block_.get<int
 void PropertyList::SetInteger(const NXString& name, int value) { block_.set(name.str(), value); }
 double PropertyList::GetDouble(const NXString& name) const { return block_.get<double>(name.str()); }
 void PropertyList::SetDouble(const NXString& name, double value) { block_.set(name.str(), value); }
+std::vector<int> PropertyList::GetIntegerVector(const NXString& name) const { return block_.get<nxhost::IntegerList>(name.str()); }
+void PropertyList::SetIntegerVector(const NXString& name, const std::vector<int>& values) { block_.set(name.str(), values); }
 std::vector<NXString> PropertyList::GetStrings(const NXString& name) const {
     return toNXStrings(block_.get<std::vector<std::string>>(name.str()));
 }

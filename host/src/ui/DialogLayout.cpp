@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -24,6 +25,15 @@ constexpr int kLayoutError = 1060;
     throw NXOpen::NXException(kLayoutError, "Dialog layout " + path + ": " + why);
 }
 
+// A 32-bit whole number written out in full: "12abc" and "" are none.
+std::optional<int> wholeNumber(const std::string& text) {
+    char* end = nullptr;
+    errno = 0;
+    const long value = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || errno != 0 || value < INT32_MIN || value > INT32_MAX) return std::nullopt;
+    return static_cast<int>(value);
+}
+
 PropertyValue parseValue(const std::string& path, const BlockSpec& block, const std::string& name,
                          const PropertyValue& declared, const TiXmlElement& element) {
     const char* attribute = element.Attribute("value");
@@ -36,12 +46,9 @@ PropertyValue parseValue(const std::string& path, const BlockSpec& block, const 
             if (text == "false") return false;
             layoutFault(path, where + ": \"" + text + "\" is not true or false");
         case 1: {
-            char* end = nullptr;
-            errno = 0;
-            long value = std::strtol(text.c_str(), &end, 10);
-            if (text.empty() || *end != '\0' || errno != 0 || value < INT32_MIN || value > INT32_MAX)
-                layoutFault(path, where + ": \"" + text + "\" is not an integer");
-            return static_cast<int>(value);
+            const std::optional<int> value = wholeNumber(text);
+            if (!value) layoutFault(path, where + ": \"" + text + "\" is not an integer");
+            return *value;
         }
         case 2: {
             char* end = nullptr;
@@ -61,6 +68,21 @@ PropertyValue parseValue(const std::string& path, const BlockSpec& block, const 
         }
         case 5:
             layoutFault(path, where + ": objects are selected by the user, not by the layout");
+        case 7: {
+            // Whole numbers separated by commas: "36" or "36,1".
+            IntegerList integers;
+            std::size_t start = 0;
+            while (true) {
+                const std::size_t comma = text.find(',', start);
+                const std::optional<int> value =
+                    wholeNumber(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+                if (!value) layoutFault(path, where + ": \"" + text + "\" is not whole numbers separated by commas");
+                integers.push_back(*value);
+                if (comma == std::string::npos) break;
+                start = comma + 1;
+            }
+            return integers;
+        }
         default: {
             // Three numbers separated by commas: "0,0,1".
             Triple triple{};

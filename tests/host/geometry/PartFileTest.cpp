@@ -59,6 +59,8 @@ protected:
         NXOpen::Face* top = plate->GetFaces().front();
         top->SetColor(130);
         top->SetName("TopFace");
+        top->SetTranslucency(60);
+        top->SetLineWidth(NXOpen::DisplayableObject::ObjectWidthOne);
         nxhost::testing::block(Point3d(0, 0, 50), 5, 5, 5)->SetName("Cube");
         nxhost::createSheet(part(), Point3d(0, 0, -20), 30, 40);
         nxhost::testing::arc(Point3d(1, 2, 3), 4, radians(30), radians(120))->SetName("Arc1");
@@ -134,6 +136,9 @@ TEST_F(PartFile, KeepsEveryObjectWithItsNameColourAndPlace) {
     EXPECT_TRUE(bodies[2]->IsSheetBody());
     EXPECT_EQ(bodies[0]->GetFaces().front()->Name().str(), "TopFace");
     EXPECT_EQ(bodies[0]->GetFaces().front()->Color(), 130);
+    EXPECT_EQ(bodies[0]->GetFaces().front()->Translucency(), 60);
+    EXPECT_EQ(bodies[0]->GetFaces().front()->LineWidth(), NXOpen::DisplayableObject::ObjectWidthOne);
+    EXPECT_EQ(bodies[0]->GetFaces().back()->Translucency(), 0);
     EXPECT_EQ(bodies[0]->GetFaces().back()->Color(), 42);
     std::vector<std::string> history;
     for (NXOpen::Features::Feature* feature : bodies[0]->GetFeatures()) history.push_back(feature->GetFeatureName().str());

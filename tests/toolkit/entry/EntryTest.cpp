@@ -41,6 +41,10 @@ const Row kRows[] = {
     {"ZENTRIK_CURVECENTER_BTN", "zentrikToolkits_createCurveCenter.dlx", nullptr},
     {"ZENTRIK_SMARTUNITE_BTN", "zentrikToolKits_SmartUnite.dlx", nullptr},
     {"ZENTRIK_EDGECURVE_BTN", "zentrikToolKits_createFullArc.dlx", nullptr},
+    {"ZENTRIK_BSURFACE_BTN", "zentrikToolKits_createBSurface.dlx", nullptr},
+    {"ZENTRIK_CREATESLOT_BTN", "zentrikToolKits_createSlot.dlx", nullptr},
+    {"ZENTRIK_CHANGETRANSLUCENCY_BTN", "zentrikToolkits_changeTranslucency.dlx", nullptr},
+    {"ZENTRIK_COLORFACE_BTN", "zentrikToolkits_colorFace.dlx", nullptr},
     {"ZENTRIK_PMIINFOR_BTN", "MBD_PMIInformation.dlx", addPmiToWorkPart},
 };
 

@@ -29,6 +29,8 @@ public:
     void SetInteger(const NXString& name, int value);
     double GetDouble(const NXString& name) const;
     void SetDouble(const NXString& name, double value);
+    std::vector<int> GetIntegerVector(const NXString& name) const;
+    void SetIntegerVector(const NXString& name, const std::vector<int>& values);
     std::vector<NXString> GetStrings(const NXString& name) const;
     void SetStrings(const NXString& name, const std::vector<NXString>& values);
     // Objects that died since they were put in the property are left out.

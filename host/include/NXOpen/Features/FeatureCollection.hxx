@@ -13,6 +13,8 @@ namespace NXOpen {
 namespace Features {
 class BooleanBuilder;
 class BooleanFeature;
+class CylinderBuilder;
+class ExtractFaceBuilder;
 class RemoveParametersBuilder;
 
 // The features of a part in the order of its history.
@@ -28,6 +30,10 @@ public:
     // with NXException.
     BooleanBuilder* CreateBooleanBuilderUsingCollector(BooleanFeature* boolean);
     RemoveParametersBuilder* CreateRemoveParametersBuilder();
+    // A builder for a new extract feature (extract null); editing one is refused with NXException.
+    ExtractFaceBuilder* CreateExtractFaceBuilder(Feature* extract);
+    // A builder for a new cylinder (cylinder null); editing one is refused with NXException.
+    CylinderBuilder* CreateCylinderBuilder(Feature* cylinder);
 
     // Host side: each part has one.
     explicit FeatureCollection(nxhost::ModelSection& model) : model_(model) {}

@@ -12,10 +12,10 @@
 #include "NXOpen/BodyDumbRule.hxx"
 #include "core/HostState.hxx"
 #include "core/Tags.hxx"
+#include "geometry/features/BooleanResult.hxx"
 #include "geometry/kernel/Booleans.hxx"
 #include "geometry/model/ModelErrors.hxx"
 #include "geometry/model/ModelSection.hxx"
-#include "geometry/model/TopologyHistory.hxx"
 
 namespace NXOpen::Features {
 
@@ -119,21 +119,7 @@ Feature* BooleanBuilder::CommitFeature() {
         nxhost::refuseModel("The bodies do not unite into one body: they do not touch across a face");
 
     // From here on nothing throws: the model changes in one go.
-    nxhost::BodyObject& survivor = *inputs.targets.front();
-    std::vector<nxhost::BodyObject*> sources = inputs.targets;
-    sources.insert(sources.end(), inputs.tools.begin(), inputs.tools.end());
-    std::vector<nxhost::OperationResult> results{{&survivor, outcome.bodies.front()}};
-    for (std::size_t i = 1; i < outcome.bodies.size(); ++i)
-        results.push_back({&model.addBody(TopoDS_Shape(), survivor.Color()), outcome.bodies[i]});
-    nxhost::carryTopology(sources, results, *outcome.history);
-
-    std::vector<tag_t> outputs;
-    for (const nxhost::OperationResult& result : results) outputs.push_back(result.body->Tag());
-    for (nxhost::BodyObject* source : sources) {
-        if (source == &survivor) continue;
-        model.replaceOutput(source->Tag(), survivor.Tag());
-        model.deleteBody(*source);
-    }
+    const std::vector<tag_t> outputs = nxhost::takeBooleanOutcome(model, inputs.targets, inputs.tools, outcome);
     Feature& feature = model.addFeature(featureType(operation_), outputs, nlohmann::json{{"tolerance", tolerance_}});
     committed_ = feature.Tag();
     return &feature;

@@ -14,7 +14,8 @@ const std::map<std::string, std::string>& displayNames() {
     static const std::map<std::string, std::string> names = {
         {"BLOCK", "Block"},         {"CYLINDER", "Cylinder"},     {"UNITE", "Unite"},
         {"SUBTRACT", "Subtract"},   {"INTERSECT", "Intersect"},   {"BLEND", "Edge Blend"},
-        {"SHEET", "Bounded Plane"},
+        {"SHEET", "Bounded Plane"}, {"EXTRACT_FACE", "Extract Face"},
+        {"FEATURE_SET", "Feature Set"}, {"MEASURE_LENGTH", "Measure Length"},
     };
     return names;
 }
@@ -38,7 +39,8 @@ std::string featureDisplayName(const std::string& type) {
 bool isBooleanFeatureType(const std::string& type) { return type == "UNITE" || type == "SUBTRACT" || type == "INTERSECT"; }
 
 bool isBodyFeatureType(const std::string& type) {
-    return isBooleanFeatureType(type) || type == "BLOCK" || type == "CYLINDER" || type == "BLEND" || type == "SHEET";
+    return isBooleanFeatureType(type) || type == "BLOCK" || type == "CYLINDER" || type == "BLEND" || type == "SHEET" ||
+           type == "EXTRACT_FACE";
 }
 
 }  // namespace nxhost

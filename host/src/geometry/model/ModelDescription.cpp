@@ -4,7 +4,10 @@
 #include <map>
 #include <sstream>
 
+#include <TopoDS.hxx>
+
 #include "geometry/kernel/ExactBox.hxx"
+#include "geometry/kernel/SheetFaces.hxx"
 #include "geometry/model/FeatureObject.hxx"
 #include "geometry/model/ModelSection.hxx"
 #include "geometry/model/NumberText.hxx"
@@ -34,10 +37,29 @@ std::string boxText(const TopoDS_Shape& shape) {
     }
 }
 
+// Translucency, line width and hiding where they differ from a new object's.
+std::string look(const NXOpen::DisplayableObject& object) {
+    std::string text;
+    if (object.Translucency() != 0) text += ", translucency " + std::to_string(object.Translucency());
+    if (object.LineWidth() != NXOpen::DisplayableObject::ObjectWidthNormal)
+        text += ", width " + std::to_string(static_cast<int>(object.LineWidth()));
+    if (object.IsBlanked()) text += ", hidden";
+    return text;
+}
+
 std::string display(const NXOpen::DisplayableObject& object) {
-    std::string text = "colour " + std::to_string(object.Color()) + ", layer " + std::to_string(object.Layer());
+    std::string text = "colour " + std::to_string(object.Color()) + ", layer " + std::to_string(object.Layer()) + look(object);
     if (object.IsHighlighted()) text += ", highlighted";
     return text;
+}
+
+// A sheet whose faces all lie on B-spline surfaces is a B-surface sheet.
+std::string bodyKind(const BodyObject& body) {
+    if (body.isSolid()) return "solid";
+    if (body.faces().empty()) return "sheet";
+    for (const auto& face : body.faces())
+        if (!isBSplineFace(TopoDS::Face(face->shape()))) return "sheet";
+    return "sheet (B-surface)";
 }
 
 std::string rows(const NXOpen::Matrix3x3& m) {
@@ -68,7 +90,7 @@ void ModelSection::describe(std::ostream& out) const {
         out << "  csys " << csys->Tag() << named(*csys) << ": origin " << triple(csys->Origin()) << ", "
             << rows(csys->Orientation()->Element()) << "\n";
     for (const auto& body : bodies_) {
-        out << "  " << names.label("body", *body) << named(*body) << ": " << (body->isSolid() ? "solid" : "sheet") << ", "
+        out << "  " << names.label("body", *body) << named(*body) << ": " << bodyKind(*body) << ", "
             << display(*body) << ", box " << boxText(body->shape()) << ", " << body->faces().size() << " faces, "
             << body->edges().size() << " edges, " << body->vertices().size() << " vertices\n";
     }
@@ -76,7 +98,7 @@ void ModelSection::describe(std::ostream& out) const {
     for (std::size_t i = 0; i < bodies_.size(); ++i)
         for (const auto& face : bodies_[i]->faces())
             out << "    " << names.label("face", *face) << named(*face) << ": " << detailedKindName(*face) << " of body:" << i
-                << ", colour " << face->Color() << ", at " << triple(pickPointOf(*face)) << "\n";
+                << ", colour " << face->Color() << look(*face) << ", at " << triple(pickPointOf(*face)) << "\n";
     for (std::size_t i = 0; i < bodies_.size(); ++i)
         for (const auto& edge : bodies_[i]->edges())
             out << "    " << names.label("edge", *edge) << named(*edge) << ": " << detailedKindName(*edge) << " of body:" << i
@@ -94,6 +116,11 @@ void ModelSection::describe(std::ostream& out) const {
         std::string outputs;
         for (tag_t tag : record.outputs()) outputs += (outputs.empty() ? "" : " ") + std::to_string(tag);
         if (!outputs.empty()) out << ", outputs " << outputs;
+        if (record.parameters().contains("members")) {
+            std::string members;
+            for (const auto& member : record.parameters()["members"]) members += (members.empty() ? "" : " ") + member.dump();
+            out << ", members " << members << (record.parameters().value("hidden", false) ? " (hidden)" : "");
+        }
         out << "\n";
     }
     for (const auto& expression : expressions_)

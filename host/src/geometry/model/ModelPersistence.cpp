@@ -56,14 +56,39 @@ std::string text(const Json& data, const char* key, const std::string& where) {
     return value.get<std::string>();
 }
 
+// Translucency, line width and hiding are written only where they differ from a new object's, so files of
+// objects that never had them changed keep their form.
+void addLookJson(Json& entry, const NXOpen::DisplayableObject& object) {
+    if (object.Translucency() != 0) entry["translucency"] = object.Translucency();
+    if (object.LineWidth() != NXOpen::DisplayableObject::ObjectWidthNormal) entry["width"] = static_cast<int>(object.LineWidth());
+    if (object.IsBlanked()) entry["hidden"] = true;
+}
+
+bool hasOwnLook(const NXOpen::DisplayableObject& object) {
+    return object.Translucency() != 0 || object.LineWidth() != NXOpen::DisplayableObject::ObjectWidthNormal ||
+           object.IsBlanked();
+}
+
+void readLook(NXOpen::DisplayableObject& object, const Json& data, const std::string& where) {
+    if (data.contains("translucency")) object.SetTranslucency(integer(data, "translucency", where));
+    if (data.contains("width")) object.SetLineWidth(static_cast<NXOpen::DisplayableObject::ObjectWidth>(integer(data, "width", where)));
+    if (data.contains("hidden")) {
+        if (!data["hidden"].is_boolean()) unreadable(where + "'s \"hidden\" is not true or false");
+        if (data["hidden"].get<bool>()) object.Blank();
+    }
+}
+
 Json displayJson(const NXOpen::DisplayableObject& object) {
-    return Json{{"name", object.Name().str()}, {"color", object.Color()}, {"layer", object.Layer()}};
+    Json entry{{"name", object.Name().str()}, {"color", object.Color()}, {"layer", object.Layer()}};
+    addLookJson(entry, object);
+    return entry;
 }
 
 void readDisplay(NXOpen::DisplayableObject& object, const Json& data, const std::string& where) {
     object.SetName(text(data, "name", where));
     object.SetColor(integer(data, "color", where));
     object.SetLayer(integer(data, "layer", where));
+    readLook(object, data, where);
 }
 
 // Faces or edges with something of their own: a colour or a name.
@@ -72,9 +97,10 @@ Json markedObjects(const Owned<Object>& objects) {
     Json marked = Json::array();
     for (std::size_t i = 0; i < objects.size(); ++i) {
         const Object& object = *objects[i];
-        if (!object.hasOwnColor() && object.Name().empty()) continue;
+        if (!object.hasOwnColor() && object.Name().empty() && !hasOwnLook(object)) continue;
         Json entry{{"index", i}, {"name", object.Name().str()}};
         if (object.hasOwnColor()) entry["color"] = object.Color();
+        addLookJson(entry, object);
         marked.push_back(entry);
     }
     return marked;
@@ -87,8 +113,10 @@ void readMarkedObjects(const Owned<Object>& objects, const Json& marked, const s
         const int index = integer(entry, "index", where);
         if (index < 0 || static_cast<std::size_t>(index) >= objects.size())
             unreadable(where + " names index " + std::to_string(index) + ", which the body does not have");
-        if (entry.contains("color")) objects[static_cast<std::size_t>(index)]->SetColor(integer(entry, "color", where));
-        objects[static_cast<std::size_t>(index)]->SetName(text(entry, "name", where));
+        Object& object = *objects[static_cast<std::size_t>(index)];
+        if (entry.contains("color")) object.SetColor(integer(entry, "color", where));
+        object.SetName(text(entry, "name", where));
+        readLook(object, entry, where);
     }
 }
 

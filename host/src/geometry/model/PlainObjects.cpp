@@ -8,25 +8,59 @@
 #include "NXOpen/Expression.hxx"
 #include "NXOpen/NXMatrix.hxx"
 #include "core/Tags.hxx"
+#include "geometry/model/DisplayValues.hxx"
 #include "geometry/model/ModelErrors.hxx"
 #include "geometry/model/ModelSection.hxx"
 
-namespace NXOpen {
+namespace nxhost {
 
 namespace {
 constexpr int kPaletteSize = 216;
-constexpr int kLayerCount = 256;
 }  // namespace
 
+void checkColor(int color) {
+    if (color < 1 || color > kPaletteSize) refuseModel("Colour " + std::to_string(color) + " is not in the palette (1 to 216)");
+}
+
+void checkLayer(int layer) {
+    if (layer < 1 || layer > kLayerCount) refuseModel("Layer " + std::to_string(layer) + " does not exist (1 to 256)");
+}
+
+void checkTranslucency(int translucency) {
+    if (translucency < 0 || translucency > 100)
+        refuseModel("Translucency " + std::to_string(translucency) + " is not between 0 and 100");
+}
+
+void checkLineWidth(NXOpen::DisplayableObject::ObjectWidth width) {
+    using Object = NXOpen::DisplayableObject;
+    const int code = static_cast<int>(width);
+    if (code < Object::ObjectWidthThin || (code > Object::ObjectWidthThick && code < Object::ObjectWidthOne) ||
+        code > Object::ObjectWidthNine)
+        refuseModel("Line width " + std::to_string(code) + " is not a width of the host");
+}
+
+}  // namespace nxhost
+
+namespace NXOpen {
+
 void DisplayableObject::SetColor(int color) {
-    if (color < 1 || color > kPaletteSize)
-        nxhost::refuseModel("Colour " + std::to_string(color) + " is not in the palette (1 to 216)");
+    nxhost::checkColor(color);
     color_ = color;
 }
 
 void DisplayableObject::SetLayer(int layer) {
-    if (layer < 1 || layer > kLayerCount) nxhost::refuseModel("Layer " + std::to_string(layer) + " does not exist (1 to 256)");
+    nxhost::checkLayer(layer);
     layer_ = layer;
+}
+
+void DisplayableObject::SetTranslucency(int translucency) {
+    nxhost::checkTranslucency(translucency);
+    translucency_ = translucency;
+}
+
+void DisplayableObject::SetLineWidth(ObjectWidth width) {
+    nxhost::checkLineWidth(width);
+    width_ = width;
 }
 
 NXMatrix* CoordinateSystem::Orientation() const {
@@ -43,6 +77,10 @@ Expression::Expression(nxhost::ModelSection& model, const std::string& name, con
 void Expression::SetRightHandSide(const NXString& rightHandSide) {
     if (rightHandSide.empty()) nxhost::refuseModel("Expression " + Name().str() + " needs a right-hand side");
     rightHandSide_ = rightHandSide.str();
+}
+
+NXString Expression::Units() const {
+    return NXString(model_.part().PartUnits() == BasePart::UnitsInches ? "Inch" : "MilliMeter");
 }
 
 double Expression::Value() const {

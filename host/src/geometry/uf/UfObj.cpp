@@ -3,6 +3,7 @@
 #include "NXOpen/Features/Feature.hxx"
 #include "core/Tags.hxx"
 #include "core/UfCall.hxx"
+#include "geometry/model/DisplayValues.hxx"
 #include "geometry/model/FeatureObject.hxx"
 #include "geometry/model/ModelSection.hxx"
 #include "uf/uf_obj.h"
@@ -37,6 +38,15 @@ int UF_OBJ_set_color(tag_t object, int color) {
 }
 
 int UF_OBJ_ask_status(tag_t object_id) { return nxhost::findTag(object_id) ? UF_OBJ_ALIVE : UF_OBJ_DELETED; }
+
+int UF_OBJ_set_layer(tag_t object, int layer) {
+    if (int status = nxhost::ufEnter("UF_OBJ_set_layer")) return status;
+    auto* displayable = nxhost::findTagAs<NXOpen::DisplayableObject>(object);
+    if (displayable == nullptr) return UF_err_bad_tag;
+    if (layer < 1 || layer > nxhost::kLayerCount) return UF_err_bad_parameter_number_2;
+    displayable->SetLayer(layer);
+    return 0;
+}
 
 int UF_OBJ_delete_object(tag_t object) {
     if (int status = nxhost::ufEnter("UF_OBJ_delete_object")) return status;

@@ -1,0 +1,17 @@
+// Puts the kernel's result of a boolean into the model: the first target keeps its object and tag,
+// the other inputs die, faces, edges and vertices carry their tags where the kernel's history keeps
+// them, and features that listed a consumed body list the survivor. Does not throw.
+#pragma once
+
+#include <vector>
+
+#include "geometry/kernel/Booleans.hxx"
+#include "geometry/model/ModelSection.hxx"
+
+namespace nxhost {
+
+// The bodies of the result, the survivor first. outcome.bodies must not be empty.
+std::vector<tag_t> takeBooleanOutcome(ModelSection& model, const std::vector<BodyObject*>& targets,
+                                      const std::vector<BodyObject*>& tools, const BooleanOutcome& outcome);
+
+}  // namespace nxhost

@@ -1,0 +1,113 @@
+#include "NXOpen/Features/CylinderBuilder.hxx"
+
+#include <cmath>
+#include <string>
+
+#include <BRepPrimAPI_MakeCylinder.hxx>
+#include <Standard_Failure.hxx>
+
+#include "NXOpen/Axis.hxx"
+#include "NXOpen/Body.hxx"
+#include "NXOpen/Features/FeatureCollection.hxx"
+#include "core/Tags.hxx"
+#include "geometry/features/BooleanResult.hxx"
+#include "geometry/model/ModelErrors.hxx"
+#include "nxhost/Faults.hxx"
+
+namespace NXOpen {
+
+void GeometricUtilities::BooleanOperation::SetTargetBodies(const std::vector<Body*>& bodies) {
+    std::vector<tag_t> tags;
+    for (Body* body : bodies) {
+        if (body == nullptr) nxhost::refuseModel("A boolean target cannot be a null body");
+        tags.push_back(body->Tag());
+    }
+    targets_ = std::move(tags);
+}
+
+namespace Features {
+
+namespace {
+nxhost::BooleanKind kernelKind(Feature::BooleanType type) {
+    switch (type) {
+        case Feature::BooleanTypeUnite: return nxhost::BooleanKind::Unite;
+        case Feature::BooleanTypeSubtract: return nxhost::BooleanKind::Subtract;
+        case Feature::BooleanTypeIntersect: return nxhost::BooleanKind::Intersect;
+        default: nxhost::refuseModel("Boolean type " + std::to_string(static_cast<int>(type)) + " is not offered");
+    }
+}
+
+double positiveValue(const Expression& expression, const char* what) {
+    const double value = expression.Value();
+    if (!std::isfinite(value) || value <= 0.0) nxhost::refuseModel(std::string("The cylinder's ") + what + " must be positive");
+    return value;
+}
+}  // namespace
+
+CylinderBuilder::CylinderBuilder(tag_t part, nxhost::ModelSection& model)
+    : part_(part), diameter_(std::make_unique<Expression>(model, "diameter", "10")),
+      height_(std::make_unique<Expression>(model, "height", "10")) {}
+
+NXObject* CylinderBuilder::Commit() {
+    nxhost::faultPoint("CylinderBuilder::Commit");
+    nxhost::ModelSection& model = nxhost::modelOfPart(part_);
+    if (axis_ == nullptr || nxhost::findTag(axis_->Tag()) != axis_) nxhost::refuseModel("The cylinder has no axis");
+    axis_->Evaluate();
+    const double diameter = positiveValue(*diameter_, "diameter");
+    const double height = positiveValue(*height_, "height");
+    const Point3d origin = axis_->Origin();
+    const Vector3d axis = axis_->DirectionVector();
+
+    TopoDS_Shape cylinder;
+    try {
+        cylinder = BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(origin.X, origin.Y, origin.Z), gp_Dir(axis.X, axis.Y, axis.Z)),
+                                            diameter / 2.0, height)
+                       .Shape();
+    } catch (const Standard_Failure& failure) {
+        nxhost::refuseModel(std::string("The cylinder cannot be made: ") + failure.GetMessageString());
+    }
+
+    std::vector<nxhost::BodyObject*> targets;
+    nxhost::BooleanOutcome outcome;
+    if (boolean_.Type() != Feature::BooleanTypeCreate) {
+        const nxhost::BooleanKind kind = kernelKind(boolean_.Type());
+        for (tag_t tag : boolean_.TargetTags()) {
+            auto* body = dynamic_cast<nxhost::BodyObject*>(nxhost::findTag(tag));
+            if (body == nullptr || &body->model() != &model) nxhost::refuseModel("A target body of the cylinder does not exist");
+            targets.push_back(body);
+        }
+        if (targets.size() != 1) nxhost::refuseModel("The cylinder's boolean needs one target body");
+        try {
+            outcome = nxhost::runBoolean(kind, {targets.front()->shape()}, {cylinder}, model.distanceTolerance());
+        } catch (const std::runtime_error& error) {
+            nxhost::refuseModel(std::string("The cylinder's boolean failed: ") + error.what());
+        }
+        if (outcome.bodies.empty()) nxhost::refuseModel("The cylinder's boolean leaves no body");
+    }
+
+    // From here on nothing throws: the model changes in one go.
+    nxhost::BodyObject& tool = model.addBody(cylinder);
+    std::vector<tag_t> outputs{tool.Tag()};
+    if (!targets.empty()) outputs = nxhost::takeBooleanOutcome(model, targets, {&tool}, outcome);
+    Feature& feature = model.addFeature(
+        "CYLINDER", outputs,
+        {{"origin", {origin.X, origin.Y, origin.Z}}, {"axis", {axis.X, axis.Y, axis.Z}}, {"diameter", diameter}, {"height", height},
+         {"boolean", static_cast<int>(boolean_.Type())}},
+        {diameter_->RightHandSide().str(), height_->RightHandSide().str()});
+    committed_ = feature.Tag();
+    return &feature;
+}
+
+std::vector<NXObject*> CylinderBuilder::GetCommittedObjects() const {
+    if (auto* feature = nxhost::findTagAs<NXObject>(committed_)) return {feature};
+    return {};
+}
+
+CylinderBuilder* FeatureCollection::CreateCylinderBuilder(Feature* cylinder) {
+    nxhost::faultPoint("FeatureCollection::CreateCylinderBuilder");
+    if (cylinder != nullptr) nxhost::refuseModel("Editing a cylinder is not offered");
+    return new CylinderBuilder(model_.part().Tag(), model_);
+}
+
+}  // namespace Features
+}  // namespace NXOpen

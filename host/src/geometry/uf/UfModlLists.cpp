@@ -1,0 +1,121 @@
+// Face and edge neighbourhood queries and the object lists they hand out. A list is a block of the
+// session's host allocations, so a list never given back shows in the test fixture's count.
+#include <map>
+#include <vector>
+
+#include <BRep_Tool.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Vertex.hxx>
+
+#include "core/Tags.hxx"
+#include "core/UfCall.hxx"
+#include "geometry/model/BodyObject.hxx"
+#include "geometry/model/ModelSection.hxx"
+#include "uf/uf_modl.h"
+
+namespace nxhost {
+namespace {
+struct UfLists {
+    std::map<const void*, std::vector<tag_t>> items;
+};
+
+uf_list_p_t newList(std::vector<tag_t> items) {
+    void* handle = state().allocations.bytes(1);
+    areaState<UfLists>().items[handle] = std::move(items);
+    return static_cast<uf_list_p_t>(handle);
+}
+
+const std::vector<tag_t>* listItems(uf_list_p_t list) {
+    auto& lists = areaState<UfLists>().items;
+    auto it = lists.find(list);
+    return it == lists.end() ? nullptr : &it->second;
+}
+
+bool sharesAnEdge(const FaceObject& a, const FaceObject& b) {
+    const TopTools_IndexedMapOfShape edges = subShapes(b.shape(), TopAbs_EDGE);
+    for (TopExp_Explorer edge(a.shape(), TopAbs_EDGE); edge.More(); edge.Next())
+        if (edges.Contains(edge.Current())) return true;
+    return false;
+}
+}  // namespace
+}  // namespace nxhost
+
+extern "C" {
+
+int UF_MODL_ask_adjac_faces(tag_t face, uf_list_p_t* adjacent_faces) {
+    if (int status = nxhost::ufEnter("UF_MODL_ask_adjac_faces")) return status;
+    auto* object = nxhost::findTagAs<nxhost::FaceObject>(face);
+    if (object == nullptr) return UF_err_bad_tag;
+    if (adjacent_faces == nullptr) return UF_err_bad_parameter_number_2;
+    std::vector<tag_t> adjacent;
+    for (const auto& other : object->body().faces())
+        if (other.get() != object && nxhost::sharesAnEdge(*object, *other)) adjacent.push_back(other->Tag());
+    *adjacent_faces = nxhost::newList(std::move(adjacent));
+    return 0;
+}
+
+int UF_MODL_ask_shared_edges(tag_t face1, tag_t face2, uf_list_p_t* shared_edges) {
+    if (int status = nxhost::ufEnter("UF_MODL_ask_shared_edges")) return status;
+    auto* first = nxhost::findTagAs<nxhost::FaceObject>(face1);
+    if (first == nullptr) return UF_err_bad_parameter_number_1;
+    auto* second = nxhost::findTagAs<nxhost::FaceObject>(face2);
+    if (second == nullptr) return UF_err_bad_parameter_number_2;
+    if (shared_edges == nullptr) return UF_err_bad_parameter_number_3;
+    std::vector<tag_t> shared;
+    if (&first->body() == &second->body()) {
+        const TopTools_IndexedMapOfShape a = nxhost::subShapes(first->shape(), TopAbs_EDGE);
+        const TopTools_IndexedMapOfShape b = nxhost::subShapes(second->shape(), TopAbs_EDGE);
+        for (const auto& edge : first->body().edges())
+            if (a.Contains(edge->shape()) && b.Contains(edge->shape())) shared.push_back(edge->Tag());
+    }
+    *shared_edges = nxhost::newList(std::move(shared));
+    return 0;
+}
+
+int UF_MODL_ask_list_count(uf_list_p_t list, int* count) {
+    if (int status = nxhost::ufEnter("UF_MODL_ask_list_count")) return status;
+    const std::vector<tag_t>* items = nxhost::listItems(list);
+    if (items == nullptr) return UF_err_bad_parameter_number_1;
+    if (count == nullptr) return UF_err_bad_parameter_number_2;
+    *count = static_cast<int>(items->size());
+    return 0;
+}
+
+int UF_MODL_ask_list_item(uf_list_p_t list, int index, tag_t* object) {
+    if (int status = nxhost::ufEnter("UF_MODL_ask_list_item")) return status;
+    const std::vector<tag_t>* items = nxhost::listItems(list);
+    if (items == nullptr) return UF_err_bad_parameter_number_1;
+    if (index < 0 || static_cast<std::size_t>(index) >= items->size()) return UF_err_bad_parameter_number_2;
+    if (object == nullptr) return UF_err_bad_parameter_number_3;
+    *object = (*items)[static_cast<std::size_t>(index)];
+    return 0;
+}
+
+int UF_MODL_delete_list(uf_list_p_t* list) {
+    if (int status = nxhost::ufEnter("UF_MODL_delete_list")) return status;
+    if (list == nullptr || nxhost::listItems(*list) == nullptr) return UF_err_bad_parameter_number_1;
+    nxhost::areaState<nxhost::UfLists>().items.erase(*list);
+    nxhost::state().allocations.free(*list);
+    *list = nullptr;
+    return 0;
+}
+
+int UF_MODL_ask_edge_verts(tag_t edge, double point1[3], double point2[3], int* vertex_count) {
+    if (int status = nxhost::ufEnter("UF_MODL_ask_edge_verts")) return status;
+    auto* object = nxhost::findTagAs<nxhost::EdgeObject>(edge);
+    if (object == nullptr) return UF_err_bad_tag;
+    if (point1 == nullptr || point2 == nullptr || vertex_count == nullptr) return UF_err_bad_parameter_number_2;
+    TopoDS_Vertex first, last;
+    TopExp::Vertices(TopoDS::Edge(object->shape()), first, last, Standard_True);
+    if (first.IsNull() || last.IsNull()) {
+        *vertex_count = 0;
+        return 0;
+    }
+    nxhost::toArray(BRep_Tool::Pnt(first).XYZ(), point1);
+    nxhost::toArray(BRep_Tool::Pnt(last).XYZ(), point2);
+    *vertex_count = first.IsSame(last) ? 1 : 2;
+    return 0;
+}
+}

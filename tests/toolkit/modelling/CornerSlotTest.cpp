@@ -1,0 +1,161 @@
+// Corner-relief slots: each corner edge between the neighbours of the chosen face gets a cylinder
+// of the dialog's diameter, as long as the edge, cut from the body; the cylinders go into one
+// hidden feature set. A selection that is refused changes nothing.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "ModelSamples.hxx"
+#include "ModellingTest.hxx"
+#include "NXOpen/Expression.hxx"
+#include "NXOpen/ExpressionCollection.hxx"
+#include "NXOpen/Features/Feature.hxx"
+#include "NXOpen/Features/FeatureCollection.hxx"
+#include "nxhost/BodyVolume.hxx"
+#include "nxhost/Faults.hxx"
+#include "nxhost/HostSession.hxx"
+
+namespace {
+
+using NXOpen::Point3d;
+using zentrik::testing::ModellingTest;
+using Texts = std::vector<std::string>;
+
+constexpr const char* kButton = "ZENTRIK_CREATESLOT_BTN";
+constexpr const char* kPocketFloor = "face@50,40,10";
+constexpr const char* kNoWall = "没有找到合适的竖直面，请重新核定您的输入.";
+constexpr const char* kNoCorner = "没有找到合适的竖直边，请重新核定您的输入.";
+constexpr const char* kSetFailed = "Block Styler: 创建特征组失败!";
+
+class CornerSlot : public ModellingTest {
+protected:
+    void SetUp() override {
+        ModellingTest::SetUp();
+        plate_ = zentrik::tools::addPocketPlate(part());
+        volumeBefore_ = nxhost::bodyVolume(*plate_);
+    }
+
+    // A corner of the pocket is concave: three quarters of a relief cylinder lie in the material.
+    static double reliefVolume(double diameter, double depth, int corners) {
+        return corners * 0.75 * M_PI * diameter * diameter / 4.0 * depth;
+    }
+
+    double removed() const { return volumeBefore_ - nxhost::bodyVolume(*plate_); }
+
+    std::vector<NXOpen::Features::Feature*> featuresOf(const std::string& type) {
+        std::vector<NXOpen::Features::Feature*> found;
+        for (NXOpen::Features::Feature* feature : part().Features()->ToArray())
+            if (feature->FeatureType().str() == type) found.push_back(feature);
+        return found;
+    }
+
+    NXOpen::Body* plate_ = nullptr;
+    double volumeBefore_ = 0.0;
+};
+
+// The pocket's four corners get a relief each: the plate loses four cylinders' share of volume,
+// and the four cylinders make one hidden set.
+TEST_F(CornerSlot, FourReliefsAreCutIntoThePocketCornersAndGathered) {
+    nxhost::user().select("face_select", {kPocketFloor}).set("radius_dimValue", "3").ok();
+    press(kButton);
+    EXPECT_NEAR(removed(), reliefVolume(3, 10, 4), 1e-2) << transcript();
+    EXPECT_EQ(bodies().size(), 1u) << "the cylinders are used up by the subtract";
+    EXPECT_EQ(featuresOf("CYLINDER").size(), 4u);
+    const auto sets = featuresOf("FEATURE_SET");
+    ASSERT_EQ(sets.size(), 1u);
+    EXPECT_EQ(sets[0]->Name().str(), "ZENTrik_SlotFeature");
+    const std::string info = nxhost::describePart(part());
+    EXPECT_NE(info.find("\"ZENTrik_SlotFeature\": FEATURE_SET, members"), std::string::npos) << info;
+    EXPECT_NE(info.find("(hidden)"), std::string::npos) << info;
+    EXPECT_TRUE(messages().empty()) << transcript();
+    EXPECT_TRUE(boxes().empty()) << transcript();
+    EXPECT_EQ(closedBy(), "OK");
+}
+
+// The value is the diameter as it stands, and the height is the measured length of the corner edge.
+TEST_F(CornerSlot, TheValueIsTheDiameterAndTheHeightIsTheMeasuredEdge) {
+    nxhost::user().select("face_select", {kPocketFloor}).set("radius_dimValue", "2.5").ok();
+    press(kButton);
+    EXPECT_NEAR(removed(), reliefVolume(2.5, 10, 4), 1e-2) << transcript();
+    const auto cylinders = featuresOf("CYLINDER");
+    ASSERT_EQ(cylinders.size(), 4u);
+    for (NXOpen::Features::Feature* cylinder : cylinders) {
+        const std::vector<NXOpen::Expression*> expressions = cylinder->GetExpressions();
+        ASSERT_EQ(expressions.size(), 2u);
+        EXPECT_EQ(expressions[0]->RightHandSide().str(), "2.5");
+        NXOpen::Expression* measured = part().Expressions()->FindObject(expressions[1]->RightHandSide());
+        EXPECT_DOUBLE_EQ(measured->Value(), 10.0) << "the height names the measurement of the edge";
+    }
+    EXPECT_EQ(featuresOf("MEASURE_LENGTH").size(), 4u);
+}
+
+// A face that gives no corner is refused before anything is cut.
+TEST_F(CornerSlot, ASelectionWithoutCornersIsRefusedAndChangesNothing) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> selection;
+        Texts messages;
+    };
+    const Case cases[] = {
+        {"no face", {}, {kNoWall}},
+        // A cylinder's end has one neighbour, so no two neighbours share a corner.
+        {"the end of a cylinder", {"face@200,0,10"}, {kNoCorner}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        nxhost::resetSession();
+        openNewPart();
+        plate_ = zentrik::tools::addPocketPlate(part());
+        volumeBefore_ = nxhost::bodyVolume(*plate_);
+        nxhost::testing::cylinder(Point3d(200, 0, 0), NXOpen::Vector3d(0, 0, 1), 20, 10);
+        if (!c.selection.empty()) nxhost::user().select("face_select", c.selection);
+        nxhost::user().ok();
+        press(kButton);
+        EXPECT_EQ(messages(), c.messages) << transcript();
+        EXPECT_NEAR(removed(), 0.0, 1e-9);
+        EXPECT_EQ(featuresOf("CYLINDER").size(), 1u) << "only the test's own cylinder";
+        EXPECT_TRUE(featuresOf("FEATURE_SET").empty());
+        EXPECT_EQ(closedBy(), "Close") << "OK was refused; the script ran out";
+    }
+}
+
+// A cylinder that fails is shown and left out of the set; with none made there is no set.
+TEST_F(CornerSlot, FailedCylindersAreLeftOutOfTheSet) {
+    struct Case {
+        const char* name;
+        int failures;
+        std::size_t members;
+        std::size_t sets;
+    };
+    const Case cases[] = {{"the second fails", 1, 3, 1}, {"all fail", 4, 0, 0}};
+    const std::string failure = "Block Styler: injected fault in CylinderBuilder::Commit";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        nxhost::resetSession();
+        openNewPart();
+        plate_ = zentrik::tools::addPocketPlate(part());
+        volumeBefore_ = nxhost::bodyVolume(*plate_);
+        const int skip = c.failures == 1 ? 1 : 0;
+        for (int i = 0; i < c.failures; ++i) nxhost::injectFault("CylinderBuilder::Commit", nxhost::FaultKind::HostException, 1, skip);
+        nxhost::user().select("face_select", {kPocketFloor}).set("radius_dimValue", "3").apply().close();
+        press(kButton);
+        EXPECT_EQ(featuresOf("CYLINDER").size(), c.members);
+        EXPECT_EQ(featuresOf("FEATURE_SET").size(), c.sets);
+        EXPECT_NEAR(removed(), reliefVolume(3, 10, static_cast<int>(c.members)), 1e-2);
+        Texts expected(static_cast<std::size_t>(c.failures), failure);
+        if (c.sets == 0) expected.push_back(kSetFailed);
+        EXPECT_EQ(boxTexts(), expected) << transcript();
+    }
+}
+
+// A set the host refuses is reported; the cylinders stay, ungrouped.
+TEST_F(CornerSlot, ARefusedSetIsReportedAndTheCylindersStay) {
+    nxhost::injectFault("UF_MODL_create_set_of_feature", nxhost::FaultKind::ErrorStatus, 1);
+    nxhost::user().select("face_select", {kPocketFloor}).set("radius_dimValue", "3").apply().close();
+    press(kButton);
+    EXPECT_EQ(boxTexts(), Texts{kSetFailed});
+    EXPECT_EQ(featuresOf("CYLINDER").size(), 4u);
+    EXPECT_TRUE(featuresOf("FEATURE_SET").empty());
+}
+
+}  // namespace
