@@ -4,7 +4,7 @@ namespace NXOpen::Annotations {
 
 // What a feature control frame row writes around its tolerance value; the values are the host's.
 // The zone shape stands before the value.
-enum ToleranceZoneShape {
+enum ToleranceZoneShape : int {
     ToleranceZoneShapeNone = 0,
     ToleranceZoneShapeSphericalDiameter = 1,
     ToleranceZoneShapeDiameter = 2,
@@ -12,7 +12,7 @@ enum ToleranceZoneShape {
 };
 
 // The material modifier stands after the value.
-enum ToleranceMaterialModifier {
+enum ToleranceMaterialModifier : int {
     ToleranceMaterialModifierNone = 0,
     ToleranceMaterialModifierLeastMaterialCondition = 1,
     ToleranceMaterialModifierMaximumMaterialCondition = 2,
@@ -20,7 +20,7 @@ enum ToleranceMaterialModifier {
 };
 
 // The material condition of a datum reference.
-enum DatumReferenceMaterialCondition {
+enum DatumReferenceMaterialCondition : int {
     DatumReferenceMaterialConditionNone = 0,
     DatumReferenceMaterialConditionLeastMaterialCondition = 1,
     DatumReferenceMaterialConditionMaximumMaterialCondition = 2,
