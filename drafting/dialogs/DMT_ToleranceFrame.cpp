@@ -242,10 +242,12 @@ int DMT_ToleranceFrame::createFCF() {
         theSession->DeleteUndoMark(*commitMark, nullptr);
         commitMark.reset();
         theSession->SetUndoMarkName(mark, "Feature Control Frame");
+        theSession->SetUndoMarkVisibility(mark, nullptr, Session::MarkVisibilityVisible);
         return 0;
     } catch (const std::exception&) {
         // A failed build leaves no step in the undo list; the builder is gone by now.
         if (commitMark) theSession->DeleteUndoMark(*commitMark, nullptr);
+        theSession->UndoToMark(mark, nullptr);
         theSession->DeleteUndoMark(mark, nullptr);
         throw;
     }

@@ -67,6 +67,8 @@ TEST_F(ToleranceFrameDialogTest, AClickedFlatnessValueGoesIntoTheFramePlacedAtTh
     EXPECT_EQ(undoMarks(nxhost::EventKind::UndoMark), (std::vector<std::string>{"Start", "Feature Control Frame"}));
     EXPECT_EQ(undoMarks(nxhost::EventKind::UndoMarkRenamed),
               (std::vector<std::string>{"Feature Control Frame Dialog", "Feature Control Frame"}));
+    EXPECT_EQ(undoMarks(nxhost::EventKind::UndoMarkVisibility), std::vector<std::string>{"Feature Control Frame"});
+    EXPECT_TRUE(undoMarks(nxhost::EventKind::UndoneToMark).empty());
     EXPECT_TRUE(messages().empty()) << transcript();
 }
 
@@ -105,7 +107,9 @@ TEST_F(ToleranceFrameDialogTest, AFailedCommitLeavesNoFrameAndNoUndoStep) {
     EXPECT_EQ(boxTexts().front().rfind("Block Styler: ", 0), 0u) << boxTexts().front();
     EXPECT_EQ(closedBy(), "Cancel");
     EXPECT_TRUE(frames().empty());
-    EXPECT_EQ(undoMarks(nxhost::EventKind::UndoMarkDeleted).size(), 2u) << "the commit's mark and the command's";
+    EXPECT_EQ(undoMarks(nxhost::EventKind::UndoneToMark), std::vector<std::string>{"Feature Control Frame Dialog"});
+    EXPECT_EQ(undoMarks(nxhost::EventKind::UndoMarkDeleted),
+              (std::vector<std::string>{"Feature Control Frame", "Feature Control Frame Dialog"}));
 }
 
 TEST_F(ToleranceFrameDialogTest, EachValueFieldFollowsItsToggle) {

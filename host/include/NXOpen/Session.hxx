@@ -33,6 +33,10 @@ public:
     UndoMarkId SetUndoMark(MarkVisibility visibility, const NXString& name);
     void SetUndoMarkName(UndoMarkId mark, const NXString& name);
     void DeleteUndoMark(UndoMarkId mark, const char* name);
+    // Undoes what was done after the mark; the mark stays. The host's builders change a part only
+    // in Commit, all or nothing, so a failed command leaves nothing after its mark to take back.
+    void UndoToMark(UndoMarkId mark, const char* name);
+    void SetUndoMarkVisibility(UndoMarkId mark, const char* name, MarkVisibility visibility);
 
 private:
     Session() = default;
