@@ -3,6 +3,7 @@
 #include "common/DialogFrame.hpp"
 #include "drafting/dialogs/DMT_commonTolDlx.hpp"
 #include "drafting/dialogs/DMT_diameterSignDlx.hpp"
+#include "drafting/dialogs/DMT_ToleranceFrame.hpp"
 #include "drafting/dialogs/DMT_fitTolerance.hpp"
 
 namespace zentrik {
@@ -12,6 +13,7 @@ const std::vector<EntryCommand>& draftmateCommands() {
         {"DMT_DIAMETERSIGNAL_BTN", runDialogCommand<DMT_diameterSignDlx>},
         {"DMT_COMMONTOL_BTN", runDialogCommand<DMT_commonTolDlx>},
         {"DMT_FIT_BTN", runDialogCommand<DMT_fitTolerance>},
+        {"DMT_TOL_BTN", runDialogCommand<DMT_ToleranceFrame>},
     };
     return commands;
 }

@@ -43,6 +43,7 @@ TEST_F(DraftmateEntryTest, EachButtonRunsItsDialog) {
         // Every preset is written at its press: no Apply, no OK.
         {"DMT_COMMONTOL_BTN", "DMT_commonTolDlx.dlx", "update,initialize,dialogShown"},
         {"DMT_FIT_BTN", "DMT_fitTolerance.dlx", "apply,ok,update,initialize,dialogShown"},
+        {"DMT_TOL_BTN", "DMT_ToleranceFrame.dlx", "ok,update,initialize,dialogShown"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.button);

@@ -37,6 +37,10 @@ public:
     // The newest mark of that visibility; throws NXException when the session has none.
     UndoMarkId GetNewestUndoMark(MarkVisibility visibility);
     void DeleteUndoMark(UndoMarkId mark, const char* name);
+    // Undoes what was done after the mark; the mark stays. The host's builders change a part only
+    // in Commit, all or nothing, so a failed command leaves nothing after its mark to take back.
+    void UndoToMark(UndoMarkId mark, const char* name);
+    void SetUndoMarkVisibility(UndoMarkId mark, const char* name, MarkVisibility visibility);
 
 private:
     Session() = default;

@@ -19,6 +19,8 @@ enum class EventKind {
     UndoMark,         // text = name, code = visibility (0 visible, 1 invisible)
     UndoMarkRenamed,  // text = new name, code = mark id
     UndoMarkDeleted,  // text = name, code = mark id
+    UndoneToMark,     // text = name, code = mark id
+    UndoMarkVisibility,  // text = name, code = visibility (0 visible, 1 invisible)
     Process,          // text = command line, code = window show code
     DialogCreated,    // title = layout file name
     DialogShown,      // title = layout file name, text = handlers in registration order

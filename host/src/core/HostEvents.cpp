@@ -33,6 +33,8 @@ const char* kindName(EventKind kind) {
         case EventKind::UndoMark: return "undo mark";
         case EventKind::UndoMarkRenamed: return "undo mark renamed";
         case EventKind::UndoMarkDeleted: return "undo mark deleted";
+        case EventKind::UndoneToMark: return "undone to mark";
+        case EventKind::UndoMarkVisibility: return "undo mark visibility";
         case EventKind::Process: return "process";
         case EventKind::DialogCreated: return "dialog created";
         case EventKind::DialogShown: return "dialog shown";
@@ -82,6 +84,7 @@ std::string describe(const HostEvent& event) {
             line += " " + event.title + " shown in " + event.text;
             break;
         case EventKind::UndoMark:
+        case EventKind::UndoMarkVisibility:
             line += " " + event.text + (event.code == 0 ? " (visible)" : " (invisible)");
             break;
         case EventKind::ListingLine:

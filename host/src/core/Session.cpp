@@ -62,4 +62,19 @@ void Session::DeleteUndoMark(UndoMarkId mark, const char*) {
     marks.erase(it);
 }
 
+void Session::UndoToMark(UndoMarkId mark, const char*) {
+    const auto& marks = nxhost::state().undoMarks;
+    auto it = marks.find(mark);
+    if (it == marks.end()) throw NXException(1, "Undo mark " + std::to_string(mark) + " does not exist");
+    nxhost::recordEvent({nxhost::EventKind::UndoneToMark, "", it->second.name, static_cast<int>(mark)});
+}
+
+void Session::SetUndoMarkVisibility(UndoMarkId mark, const char*, MarkVisibility visibility) {
+    auto& marks = nxhost::state().undoMarks;
+    auto it = marks.find(mark);
+    if (it == marks.end()) throw NXException(1, "Undo mark " + std::to_string(mark) + " does not exist");
+    it->second.visibility = static_cast<int>(visibility);
+    nxhost::recordEvent({nxhost::EventKind::UndoMarkVisibility, "", it->second.name, static_cast<int>(visibility)});
+}
+
 }  // namespace NXOpen

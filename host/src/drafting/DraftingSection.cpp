@@ -9,6 +9,7 @@
 #include "drafting/DimensionKinds.hxx"
 #include "drafting/DimensionRecord.hxx"
 #include "drafting/DraftingCodes.hxx"
+#include "drafting/FrameJson.hxx"
 
 namespace nxhost {
 
@@ -52,6 +53,12 @@ NXOpen::Annotations::Dimension& DraftingSection::addDimension(const DimensionRec
     return *dimensions_.back();
 }
 
+NXOpen::Annotations::DraftingFcf& DraftingSection::addFrame(const DraftingFrame& frame) {
+    frames_.push_back(std::make_unique<NXOpen::Annotations::DraftingFcf>(frame));
+    owner_.MarkModified();
+    return *frames_.back();
+}
+
 void DraftingSection::setLettering(const LetteringPreferences& lettering) {
     checkLettering(lettering, fonts_);
     if (lettering == lettering_) return;
@@ -63,6 +70,11 @@ nlohmann::json DraftingSection::save() const {
     nlohmann::json dimensions = nlohmann::json::array();
     for (const auto& dimension : dimensions_) dimensions.push_back(dimensionToJson(*dimension));
     nlohmann::json data = {{"dimensions", dimensions}};
+    if (!frames_.empty()) {
+        nlohmann::json frames = nlohmann::json::array();
+        for (const auto& frame : frames_) frames.push_back(frameToJson(frame->Frame()));
+        data["frames"] = frames;
+    }
     // The standard fonts and the initial lettering are what a part without them has.
     if (!fonts_.standard()) data["fonts"] = fonts_.save();
     if (lettering_ != LetteringPreferences{}) data["lettering"] = letteringToJson(lettering_);
@@ -72,7 +84,7 @@ nlohmann::json DraftingSection::save() const {
 void DraftingSection::load(const nlohmann::json& data) {
     if (!data.is_object()) throw std::runtime_error("drafting: not an object");
     for (const auto& [key, value] : data.items())
-        if (key != "dimensions" && key != "fonts" && key != "lettering")
+        if (key != "dimensions" && key != "fonts" && key != "lettering" && key != "frames")
             throw std::runtime_error("drafting: unknown field \"" + key + "\"");
     // The font table first: the lettering names fonts of it.
     if (data.contains("fonts")) fonts_.load(data["fonts"]);
@@ -103,6 +115,17 @@ void DraftingSection::load(const nlohmann::json& data) {
         }
         ++index;
     }
+    const nlohmann::json& frames = data.value("frames", nlohmann::json::array());
+    if (!frames.is_array()) throw std::runtime_error("drafting: \"frames\" is not a list");
+    index = 0;
+    for (const nlohmann::json& entry : frames) {
+        try {
+            frames_.push_back(std::make_unique<NXOpen::Annotations::DraftingFcf>(frameFromJson(entry)));
+        } catch (const std::exception& e) {
+            throw std::runtime_error("drafting: frame " + std::to_string(index) + ": " + e.what());
+        }
+        ++index;
+    }
 }
 
 void DraftingSection::describe(std::ostream& out) const {
@@ -111,11 +134,20 @@ void DraftingSection::describe(std::ostream& out) const {
     out << "  dimensions: " << dimensions_.size() << "\n";
     // Numbered as a script counts them ("dimension:0").
     for (std::size_t i = 0; i < dimensions_.size(); ++i) describeDimension(out, *dimensions_[i], i);
+    if (!frames_.empty()) out << "  feature control frames: " << frames_.size() << "\n";
+    for (const auto& frame : frames_) describeFrame(out, frame->Frame());
 }
 
 void DraftingSection::listObjects(std::vector<const NXOpen::TaggedObject*>& objects) const {
     objects.push_back(&fonts_);
     for (const auto& dimension : dimensions_) objects.push_back(dimension.get());
+    for (const auto& frame : frames_) objects.push_back(frame.get());
+}
+
+std::vector<DraftingFrame> draftingFramesOf(NXOpen::BasePart& part) {
+    std::vector<DraftingFrame> frames;
+    for (const auto& frame : part.Contents().section<DraftingSection>().frames()) frames.push_back(frame->Frame());
+    return frames;
 }
 
 }  // namespace nxhost

@@ -8,6 +8,7 @@
 #include "NXOpen/Annotations/AnnotationManager.hxx"
 #include "NXOpen/Annotations/Dimension.hxx"
 #include "NXOpen/Annotations/DimensionCollection.hxx"
+#include "NXOpen/Annotations/DraftingFcf.hxx"
 #include "drafting/LetteringPreferences.hxx"
 #include "fonts/FontTable.hxx"
 #include "parts/PartContents.hxx"
@@ -27,6 +28,9 @@ public:
     NXOpen::Annotations::Dimension& addDimension(const DimensionRecord& record, const std::string& name);
     const std::vector<std::unique_ptr<NXOpen::Annotations::Dimension>>& dimensions() const { return dimensions_; }
 
+    NXOpen::Annotations::DraftingFcf& addFrame(const DraftingFrame& frame);
+    const std::vector<std::unique_ptr<NXOpen::Annotations::DraftingFcf>>& frames() const { return frames_; }
+
     FontTable& fonts() { return fonts_; }
     const FontTable& fonts() const { return fonts_; }
     const LetteringPreferences& lettering() const { return lettering_; }
@@ -37,7 +41,7 @@ public:
     NXOpen::Annotations::AnnotationManager& annotations() { return annotations_; }
 
     // A part with only the standard fonts and the initial lettering has nothing to save.
-    bool empty() const override { return dimensions_.empty() && fonts_.standard() && lettering_ == LetteringPreferences{}; }
+    bool empty() const override { return dimensions_.empty() && frames_.empty() && fonts_.standard() && lettering_ == LetteringPreferences{}; }
     nlohmann::json save() const override;
     void load(const nlohmann::json& data) override;
     void describe(std::ostream& out) const override;
@@ -48,6 +52,7 @@ private:
     FontTable fonts_;
     LetteringPreferences lettering_;
     std::vector<std::unique_ptr<NXOpen::Annotations::Dimension>> dimensions_;
+    std::vector<std::unique_ptr<NXOpen::Annotations::DraftingFcf>> frames_;
     NXOpen::Annotations::DimensionCollection collection_;
     NXOpen::Annotations::AnnotationManager annotations_;
 };

@@ -112,6 +112,14 @@ NXString Tree::GetColumnTitle(int columnId) const { return NXString(column(colum
 
 int Tree::GetColumnWidth(int columnId) const { return column(columnId).width; }
 
+void Tree::SetColumnTitle(int columnId, const NXString& title) { column(columnId).title = title.str(); }
+
+void Tree::SetColumnWidth(int columnId, int width) {
+    Column& target = column(columnId);
+    if (width < 0) refuse("A column cannot be " + std::to_string(width) + " wide");
+    target.width = width;
+}
+
 void Tree::SetColumnResizePolicy(int columnId, ColumnResizePolicy policy) {
     Column& target = column(columnId);
     if (policy < ColumnResizePolicyConstantWidth || policy > ColumnResizePolicyResizeWithTree)
@@ -216,6 +224,14 @@ void Tree::SetOnSelectHandler(const OnSelectCallback& callback) { onSelect_.rese
 void Tree::setSelected(Node* node, int columnId, bool selected) {
     node->selected_ = selected;
     if (onSelect_) (*onSelect_)(this, node, columnId, selected);
+}
+
+void Tree::SelectNode(Node* node, bool selected, bool notify) {
+    if (node == nullptr || node->tree_ != this || !node->inserted_) refuse("The node is not in this tree");
+    if (notify)
+        setSelected(node, -1, selected);
+    else
+        node->selected_ = selected;
 }
 
 void Tree::UserClick(Node* node, int columnId) {

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
+#include "NXOpen/Annotations/LeaderBuilder.hxx"
+
 namespace NXOpen {
 class BasePart;
 
@@ -7,6 +12,7 @@ namespace Annotations {
 class Annotation;
 class AppendedText;
 class PmiFeatureControlFrameBuilder;
+class DraftingFeatureControlFrameBuilder;
 
 // A part's annotations (Part::Annotations).
 class AnnotationManager {
@@ -22,8 +28,18 @@ public:
     // for null, an annotation that is not a frame, or a frame of another part.
     PmiFeatureControlFrameBuilder* CreatePmiFeatureControlFrameBuilder(Annotation* frame);
 
+    // A builder of a new frame on the part's drawing (frame null); the caller destroys it. This
+    // host edits no drawing frame: it throws NXException for a frame given.
+    DraftingFeatureControlFrameBuilder* CreateDraftingFeatureControlFrameBuilder(Annotation* frame);
+
+    // A new leader for an annotation builder's leader list; the manager keeps it.
+    LeaderData* CreateLeaderData();
+
+    ~AnnotationManager();
+
 private:
     BasePart& owner_;
+    std::vector<std::unique_ptr<LeaderData>> leaders_;
 };
 
 }  // namespace Annotations

@@ -58,6 +58,9 @@ public:
     // These throw NXException for an id no column has (and for a policy outside the table).
     NXString GetColumnTitle(int columnId) const;
     int GetColumnWidth(int columnId) const;
+    void SetColumnTitle(int columnId, const NXString& title);
+    // Throws NXException for a negative width as well.
+    void SetColumnWidth(int columnId, int width);
     void SetColumnResizePolicy(int columnId, ColumnResizePolicy policy);
     ColumnResizePolicy GetColumnResizePolicy(int columnId) const;
     // The columns up to this one stay in view when the tree scrolls sideways; -1 (a new tree's
@@ -73,6 +76,9 @@ public:
     void InsertNode(Node* node, Node* parent, Node* after, NodeInsertOption option);
     // Deletes the node and its children; the pointers die.
     void DeleteNode(Node* node);
+    // Selects or deselects a node of this tree as the command asks; with notify false the select
+    // handler is not called. Throws NXException for a node not in this tree.
+    void SelectNode(Node* node, bool selected, bool notify);
     // The first top-level node, null for an empty tree.
     Node* RootNode() const;
     // The selected nodes, in display order.

@@ -11,8 +11,8 @@ void Label::SetBitmap(const NXString& bitmap) { State().set("Bitmap", bitmap.str
 
 namespace nxhost {
 namespace {
-// A label shows text; the user cannot type into it, so it takes no scripted value.
+// A label shows text (its tooltip names what its bitmap shows); the user cannot type into it, so it takes no scripted value.
 const BlockTypeRegistrar registrar(
-    {"Label", false, {{"Bitmap", std::string()}}, makeBlock<NXOpen::BlockStyler::Label>, nullptr});
+    {"Label", false, {{"Bitmap", std::string()}, {"ToolTip", std::string()}}, makeBlock<NXOpen::BlockStyler::Label>, nullptr});
 }  // namespace
 }  // namespace nxhost
