@@ -54,7 +54,9 @@ int press(const Options& options) {
     // A shown Excel stays open after the command; its view files show the workbooks as they are now.
     nxhost::excel::refreshViews();
     nxhost::runner::printTranscript(std::cout, options.json);
-    return 0;
+    // A script that could not be played as written (the command refused a file or stopped early)
+    // fails the run, so a shell or CI sees it.
+    return nxhost::eventsOf(nxhost::EventKind::ScriptError).empty() ? 0 : 3;
 }
 
 int info(const Options& options) {

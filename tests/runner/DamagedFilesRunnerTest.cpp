@@ -2,9 +2,12 @@
 // wrong, and a failing exit status; never a hang, a crash or an abort.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "RunnerProcess.hxx"
+#include "TempInstall.hxx"
 
 namespace {
 
@@ -32,6 +35,28 @@ TEST(DamagedFilesRunner, DamagedPartFilesAreRefusedByInfo) {
         EXPECT_TRUE(contains(info.output, "nxhost: Cannot open part " + path + ": ")) << info.output;
         EXPECT_TRUE(contains(info.output, c.reason)) << c.file << ": " << info.output;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DamagedFilesRunner, AWizardLayoutStartingOnNoStepIsRefusedByPress) {
+    nxhost::testing::TempInstall install;
+    nxhost::testing::ScratchDir scratch;
+    std::filesystem::copy_file(std::string(ZENTRIK_FUZZ_REGRESSIONS_DIR) + "/layout/wizard_step_int_max.dlx",
+                               scratch.file("zentrikToolKits_projectInit.dlx"));
+    nxhost::testing::writeFile(scratch.file("next.script"), "next\ncancel\n");
+    ASSERT_EQ(runner("new plate.prt", scratch.path()).exitCode, 0);
+    // The runner started below finds the layout in the scratch folder.
+    ::setenv("NXHOST_DIALOG_DIRS", scratch.path().c_str(), 1);
+    const RunnerRun press =
+        runner("press zentrikToolKits ZENTRIK_PROJECTINIT_BTN --part plate.prt --script next.script", scratch.path());
+    ::unsetenv("NXHOST_DIALOG_DIRS");
+    EXPECT_EQ(press.exitCode, 3) << press.output;
+    EXPECT_TRUE(contains(press.output, "zentrikToolKits_projectInit.dlx: block wizardProjectInit starts on step 2147483647, "
+                                       "but has 3 steps"))
+        << press.output;
 }
 
 }  // namespace
