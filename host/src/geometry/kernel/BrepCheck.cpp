@@ -7,7 +7,13 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string_view>
+#include <sstream>
 #include <vector>
+
+#include <GeomTools_Curve2dSet.hxx>
+#include <GeomTools_CurveSet.hxx>
+#include <GeomTools_SurfaceSet.hxx>
+#include <Standard_Failure.hxx>
 
 namespace nxhost {
 
@@ -184,7 +190,30 @@ private:
 
     // A curve of the plane (dimension 2) or of space (dimension 3); the records differ only in how
     // many coordinates a point or direction takes.
+    // The kernel makes a record whose numbers break a rule of its kind (a zero direction, a
+    // negative radius) as nothing, and then uses that nothing as the basis of a trimmed or offset
+    // curve or surface. Each record, its basis checked before it, is made once on its own here.
+    template <typename Read>
+    void made(std::size_t start, const char* what, Read read) {
+        std::istringstream record(text_.substr(start, at_ - start));
+        record.imbue(std::locale::classic());
+        bool madeOne = false;
+        try {
+            madeOne = !read(record).IsNull();
+        } catch (const Standard_Failure&) {
+        }
+        if (!madeOne) fail(std::string("the ") + what + " cannot be made from its numbers");
+    }
+
     void curve(std::size_t dimension, int depth) {
+        skipSpace();
+        const std::size_t start = at_;
+        curveRecord(dimension, depth);
+        if (dimension == 3) made(start, "curve", [](std::istream& in) { return GeomTools_CurveSet::ReadCurve(in); });
+        else made(start, "curve", [](std::istream& in) { return GeomTools_Curve2dSet::ReadCurve2d(in); });
+    }
+
+    void curveRecord(std::size_t dimension, int depth) {
         nested(depth);
         const bool space = dimension == 3;
         switch (integer("curve kind")) {
@@ -221,6 +250,13 @@ private:
     void curve3d(int depth) { curve(3, depth); }
 
     void surface(int depth) {
+        skipSpace();
+        const std::size_t start = at_;
+        surfaceRecord(depth);
+        made(start, "surface", [](std::istream& in) { return GeomTools_SurfaceSet::ReadSurface(in); });
+    }
+
+    void surfaceRecord(int depth) {
         nested(depth);
         switch (integer("surface kind")) {
             case 1: reals(12, "plane"); return;
