@@ -3,6 +3,7 @@
 #include <tinyxml.h>
 
 #include "common/ReplacementFile.hpp"
+#include "xmltext/XmlText.hpp"
 #include "uf/uf_ui.h"
 
 namespace zentrik {
@@ -10,7 +11,7 @@ namespace zentrik {
 namespace {
 // Loads the file and finds the element; null when any step fails.
 TiXmlElement* loadAndFind(TiXmlDocument& document, const std::string& path, const std::string& name) {
-    if (!document.LoadFile(path.c_str())) return nullptr;
+    if (!xmltext::load(path, document).empty()) return nullptr;
     TiXmlElement* root = document.RootElement();
     TiXmlNode* found = nullptr;
     if (root == nullptr || !findXmlElement(root, name, found)) return nullptr;

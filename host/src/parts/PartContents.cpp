@@ -1,6 +1,9 @@
 #include "parts/PartContents.hxx"
 
 #include <stdexcept>
+#include <string>
+
+#include "core/JsonDepth.hxx"
 
 namespace nxhost {
 
@@ -32,6 +35,10 @@ nlohmann::json PartContents::save() const {
 
 void PartContents::load(const nlohmann::json& sections) {
     if (!sections.is_object()) throw std::runtime_error("\"sections\" is not an object");
+    // Far deeper than any part nests; deeper data would overflow the stack when copied or saved.
+    constexpr std::size_t kMaxDepth = 256;
+    if (nestsDeeperThan(sections, kMaxDepth))
+        throw std::runtime_error("the sections nest deeper than " + std::to_string(kMaxDepth) + " levels");
     for (const auto& [name, data] : sections.items()) {
         if (factories().count(name) == 0) throw std::runtime_error("unknown section \"" + name + "\"");
         section(name).load(data);

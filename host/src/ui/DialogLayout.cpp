@@ -11,6 +11,7 @@
 
 #include "NXOpen/NXException.hxx"
 #include "ui/BlockTypes.hxx"
+#include "xmltext/XmlText.hpp"
 
 #ifndef NXHOST_DEFAULT_LAYOUT_DIR
 #define NXHOST_DEFAULT_LAYOUT_DIR "layouts"
@@ -139,6 +140,12 @@ BlockSpec parseBlock(const std::string& path, const TiXmlElement& element, std::
             layoutFault(path, "unexpected element <" + child->ValueStr() + "> in block " + block.id);
         }
     }
+    // A block that shows one member at a time starts on one of its members.
+    for (const auto& [name, value] : block.properties)
+        if (name == "CurrentStep" && std::get<int>(value) != 0 &&
+            (std::get<int>(value) < 0 || static_cast<std::size_t>(std::get<int>(value)) >= block.members.size()))
+            layoutFault(path, "block " + block.id + " starts on step " + std::to_string(std::get<int>(value)) + ", but has " +
+                                  std::to_string(block.members.size()) + " steps");
     return block;
 }
 
@@ -188,7 +195,7 @@ std::vector<std::string> dialogFolders() {
 
 std::shared_ptr<const DialogLayout> readDialogLayout(const std::string& path, const std::string& name) {
     TiXmlDocument document;
-    if (!document.LoadFile(path.c_str())) layoutFault(path, std::string("not readable XML (") + document.ErrorDesc() + ")");
+    if (const std::string why = xmltext::load(path, document); !why.empty()) layoutFault(path, "not readable XML (" + why + ")");
     const TiXmlElement* root = document.RootElement();
     if (!root || root->ValueStr() != "dialog") layoutFault(path, "the root element is not <dialog>");
 

@@ -7,6 +7,8 @@
 #include <atomic>
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "xlsx/Error.hxx"
 
@@ -14,9 +16,11 @@ namespace xlsx {
 
 namespace {
 
-// A part larger than this is not something a spreadsheet template holds; refusing it keeps a broken
-// or hostile file from exhausting memory.
-constexpr zip_uint64_t kLargestPart = 512ull * 1024 * 1024;
+// A package whose parts hold more than this, or that has more entries than this, is not something a
+// spreadsheet template holds; refusing it before reading keeps a broken or hostile file (a few
+// hundred kilobytes of zip can declare gigabytes) from exhausting memory.
+constexpr zip_uint64_t kLargestPackage = 512ull * 1024 * 1024;
+constexpr zip_int64_t kMostEntries = 10000;
 
 // Entries get one fixed time stamp so that the same workbook always gives the same file.
 constexpr time_t kEntryTime = 1577836800;  // 2020-01-01
@@ -53,24 +57,42 @@ Package Package::readFile(const std::string& path) {
 
     Package package;
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    if (count > kMostEntries)
+        throw Error(path + " has " + std::to_string(count) + " entries, more than the " + std::to_string(kMostEntries) +
+                    " a workbook package may have");
+    // Every entry's size is known before any is read: the sum is checked first.
+    std::vector<zip_stat_t> entries;
+    zip_uint64_t total = 0;
     for (zip_int64_t i = 0; i < count; ++i) {
-        const auto index = static_cast<zip_uint64_t>(i);
         zip_stat_t stat;
         zip_stat_init(&stat);
-        if (zip_stat_index(archive.get(), index, 0, &stat) != 0 || (stat.valid & ZIP_STAT_NAME) == 0 ||
-            (stat.valid & ZIP_STAT_SIZE) == 0)
+        if (zip_stat_index(archive.get(), static_cast<zip_uint64_t>(i), 0, &stat) != 0 || (stat.valid & ZIP_STAT_NAME) == 0 ||
+            (stat.valid & ZIP_STAT_SIZE) == 0 || (stat.valid & ZIP_STAT_INDEX) == 0)
             throw Error("cannot read the entries of " + path);
+        total += std::min(stat.size, kLargestPackage + 1);
+        if (total > kLargestPackage)
+            throw Error("the parts of " + path + " hold more than the " + std::to_string(kLargestPackage >> 20) +
+                        " MB a workbook package may hold");
+        entries.push_back(stat);
+    }
+    for (const zip_stat_t& stat : entries) {
+        const zip_uint64_t index = stat.index;
         std::string name = stat.name;
         if (!name.empty() && name.back() == '/') continue;  // a folder entry holds no part
-        if (stat.size > kLargestPart) throw Error("the part " + name + " of " + path + " is too large");
-        std::string bytes(static_cast<std::size_t>(stat.size), '\0');
         Entry entry(zip_fopen_index(archive.get(), index, 0));
         if (!entry) throw Error("cannot read the part " + name + " of " + path + ": " + zip_strerror(archive.get()));
-        if (stat.size > 0) {
-            const zip_int64_t read = zip_fread(entry.get(), bytes.data(), stat.size);
-            if (read < 0 || static_cast<zip_uint64_t>(read) != stat.size)
+        // Read as the data comes, not into room for the size the entry declares: a damaged entry
+        // can declare far more than it holds.
+        std::string bytes;
+        char chunk[65536];
+        while (true) {
+            const zip_int64_t read = zip_fread(entry.get(), chunk, sizeof chunk);
+            if (read < 0 || bytes.size() + static_cast<zip_uint64_t>(read) > stat.size)
                 throw Error("cannot read the part " + name + " of " + path + ": the package is damaged");
+            if (read == 0) break;
+            bytes.append(chunk, static_cast<std::size_t>(read));
         }
+        if (bytes.size() != stat.size) throw Error("cannot read the part " + name + " of " + path + ": the package is damaged");
         package.set(name, std::move(bytes));
     }
     return package;

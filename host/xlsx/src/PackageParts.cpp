@@ -76,11 +76,13 @@ std::string relativeTarget(const std::string& sourcePart, const std::string& par
 }
 
 std::string relationshipsPrefix(TiXmlElement& root) {
-    for (const TiXmlAttribute* a = root.FirstAttribute(); a != nullptr; a = a->Next())
-        if (a->NameTStr().rfind("xmlns:", 0) == 0 && a->ValueStr() == kRelationshipsNamespace)
-            return a->NameTStr().substr(6) + ":";
+    // Our own prefix, never one the template chose: a template's prefix need not be a name at all
+    // (xmlns:2), and writing it into a new attribute would make the part not well-formed.
     std::string prefix = "r";
-    while (root.Attribute("xmlns:" + prefix) != nullptr) prefix += "r";
+    while (const std::string* declared = root.Attribute("xmlns:" + prefix)) {
+        if (*declared == kRelationshipsNamespace) return prefix + ":";
+        prefix += "r";
+    }
     root.SetAttribute("xmlns:" + prefix, kRelationshipsNamespace);
     return prefix + ":";
 }

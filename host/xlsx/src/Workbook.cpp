@@ -73,9 +73,12 @@ Workbook Workbook::readFile(const std::string& path) {
     }
 }
 
-Workbook Workbook::read(const Package& package) {
+Workbook Workbook::read(Package source) {
     Workbook book;
-    book.source_ = package;
+    // The workbook keeps the package it was read from (its parts are carried over when written);
+    // it is moved in, so a large package is held once.
+    book.source_ = std::move(source);
+    const Package& package = book.source_;
     ContentTypes::read(package);  // a package without content types is no workbook
 
     const std::vector<Relationship> rootRelations = readRelationships(package, relationshipsPartOf(""));

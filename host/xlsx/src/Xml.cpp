@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "xlsx/Error.hxx"
+#include "xmltext/XmlText.hpp"
 
 namespace xlsx::xml {
 
@@ -74,13 +75,13 @@ void writeNode(std::string& out, const TiXmlNode& node) {
 
 TiXmlDocument parse(const std::string& bytes, const std::string& partName) {
     TiXmlDocument document;
+    std::string why;
     {
         KeepWhiteSpace keep;
-        document.Parse(bytes.c_str(), nullptr, TIXML_ENCODING_UTF8);
+        why = xmltext::parse(bytes, document, TIXML_ENCODING_UTF8);
     }
-    if (document.Error() || document.RootElement() == nullptr)
-        throw Error("the part " + partName + " is not well-formed XML" +
-                    (document.Error() ? std::string(": ") + document.ErrorDesc() : std::string()));
+    if (!why.empty() || document.RootElement() == nullptr)
+        throw Error("the part " + partName + " is not well-formed XML" + (why.empty() ? std::string() : ": " + why));
     return document;
 }
 

@@ -142,3 +142,29 @@ TEST(WizardScript, TheWizardVerbsReadFromAScriptFile) {
 }
 
 }  // namespace
+
+TEST_F(HostTest, ALayoutStartingTheWizardOnNoStepIsRefused) {
+    nxhost::testing::DialogDirs dirs;
+    const std::string opening = "<block id=\"wizard\" type=\"Wizard\">";
+    const struct {
+        const char* step;
+        bool opens;
+    } cases[] = {{"2", true}, {"3", false}, {"-1", false}, {"2147483647", false}};
+    for (const auto& c : cases) {
+        std::string layout = kLayout;
+        layout.replace(layout.find(opening), opening.size(),
+                       opening + "<property name=\"CurrentStep\">" + c.step + "</property>");
+        dirs.write("wizard.dlx", layout);
+        try {
+            WizardCommand command;
+            ASSERT_TRUE(c.opens) << c.step << ": the dialog was made";
+            command.dialog->Show();
+            EXPECT_EQ(command.wizard().CurrentStep(), std::stoi(c.step));
+        } catch (const NXException& e) {
+            EXPECT_FALSE(c.opens) << c.step << ": " << e.what();
+            EXPECT_NE(std::string(e.what()).find("block wizard starts on step " + std::string(c.step) + ", but has 3 steps"),
+                      std::string::npos)
+                << e.what();
+        }
+    }
+}

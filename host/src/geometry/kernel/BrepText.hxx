@@ -10,7 +10,7 @@ namespace nxhost {
 // Without triangulations, so the text depends on the geometry only; in the form a shape read from
 // text writes again, so a part file loaded and saved again is the same file.
 std::string shapeToText(const TopoDS_Shape& shape);
-// Throws std::runtime_error when the text is not a shape.
+// Checks the text first (see BrepCheck.hxx). Throws std::runtime_error when the text is not a shape.
 TopoDS_Shape shapeFromText(const std::string& text);
 
 }  // namespace nxhost

@@ -9,6 +9,7 @@
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Vertex.hxx>
 
+#include "geometry/kernel/KernelCall.hxx"
 #include "geometry/model/ModelSection.hxx"
 
 namespace nxhost {
@@ -37,7 +38,11 @@ const nxhost::CurveRecord& recordOf(const Curve& curve) { return nxhost::curveSo
 Point3d point(const nxhost::Values3& values) { return Point3d(values[0], values[1], values[2]); }
 }  // namespace
 
-double Curve::GetLength() const { return GCPnts_AbscissaPoint::Length(GeomAdaptor_Curve(nxhost::curveSourceOf(*this).curve())); }
+double Curve::GetLength() const {
+    return nxhost::kernelCall("measure the curve", [this] {
+        return GCPnts_AbscissaPoint::Length(GeomAdaptor_Curve(nxhost::curveSourceOf(*this).curve()));
+    });
+}
 
 Point3d Line::StartPoint() const { return point(std::get<nxhost::LineRecord>(recordOf(*this)).start); }
 Point3d Line::EndPoint() const { return point(std::get<nxhost::LineRecord>(recordOf(*this)).end); }

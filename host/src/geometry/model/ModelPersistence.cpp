@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "geometry/kernel/BrepChecksum.hxx"
 #include "geometry/kernel/BrepText.hxx"
 #include "geometry/model/FeatureObject.hxx"
 #include "geometry/model/ModelSection.hxx"
@@ -120,6 +121,18 @@ void readMarkedObjects(const Owned<Object>& objects, const Json& marked, const s
     }
 }
 
+// Files written before bodies carried a checksum hold the text alone; its structure is still checked.
+TopoDS_Shape readShape(const Json& entry, const std::string& where) {
+    const std::string brep = text(entry, "brep", where);
+    if (entry.contains("brepChecksum") && text(entry, "brepChecksum", where) != brepChecksum(brep))
+        unreadable(where + "'s BREP text is damaged: it does not match its checksum");
+    try {
+        return shapeFromText(brep);
+    } catch (const std::runtime_error& e) {
+        unreadable(where + ": " + e.what());
+    }
+}
+
 template <typename T>
 int indexOf(const Owned<T>& objects, tag_t tag) {
     for (std::size_t i = 0; i < objects.size(); ++i)
@@ -147,6 +160,7 @@ Json ModelSection::save() const {
         entry["faces"] = markedObjects(body->faces());
         entry["edges"] = markedObjects(body->edges());
         entry["brep"] = shapeToText(body->shape());
+        entry["brepChecksum"] = brepChecksum(entry["brep"].get_ref<const std::string&>());
         bodies.push_back(entry);
     }
     data["bodies"] = bodies;
@@ -221,8 +235,10 @@ void ModelSection::load(const Json& data) {
     }
 
     for (const Json& entry : array(data, "bodies")) {
-        const std::string where = "body " + std::to_string(bodies_.size());
-        BodyObject& body = addBody(shapeFromText(text(entry, "brep", where)));
+        std::string where = "body " + std::to_string(bodies_.size());
+        if (entry.is_object() && entry.contains("name") && entry["name"].is_string() && !entry["name"].get_ref<const std::string&>().empty())
+            where += " \"" + entry["name"].get<std::string>() + "\"";
+        BodyObject& body = addBody(readShape(entry, where));
         readDisplay(body, entry, where);
         readMarkedObjects(body.faces(), member(entry, "faces", where), where + "'s faces");
         readMarkedObjects(body.edges(), member(entry, "edges", where), where + "'s edges");

@@ -10,6 +10,7 @@
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Vertex.hxx>
 
+#include "geometry/kernel/KernelCall.hxx"
 #include "geometry/model/BodyObject.hxx"
 
 namespace nxhost {
@@ -45,7 +46,10 @@ const nxhost::VertexObject& self(const Vertex* vertex) { return static_cast<cons
 }  // namespace
 
 Face::FaceType Face::SolidFaceType() const {
-    switch (BRepAdaptor_Surface(TopoDS::Face(self(this).shape())).GetType()) {
+    const GeomAbs_SurfaceType type = nxhost::kernelCall("tell the face's type", [this] {
+        return BRepAdaptor_Surface(TopoDS::Face(self(this).shape())).GetType();
+    });
+    switch (type) {
         case GeomAbs_Plane: return FaceTypePlanar;
         case GeomAbs_Cylinder: return FaceTypeCylindrical;
         case GeomAbs_Cone: return FaceTypeConical;
@@ -70,7 +74,8 @@ std::vector<Edge*> Face::GetEdges() const {
 Edge::EdgeType Edge::SolidEdgeType() const {
     const TopoDS_Edge edge = TopoDS::Edge(self(this).shape());
     if (BRep_Tool::Degenerated(edge)) return EdgeTypeUndefined;
-    switch (BRepAdaptor_Curve(edge).GetType()) {
+    const GeomAbs_CurveType type = nxhost::kernelCall("tell the edge's type", [&edge] { return BRepAdaptor_Curve(edge).GetType(); });
+    switch (type) {
         case GeomAbs_Line: return EdgeTypeLinear;
         case GeomAbs_Circle: return EdgeTypeCircular;
         case GeomAbs_Ellipse: return EdgeTypeElliptical;
@@ -92,25 +97,27 @@ std::vector<Face*> Edge::GetFaces() const {
 }
 
 void Edge::GetVertices(Point3d* vertex1, Point3d* vertex2) const {
-    TopoDS_Vertex first, last;
-    TopExp::Vertices(TopoDS::Edge(self(this).shape()), first, last, Standard_True);
-    auto assign = [](Point3d* out, const TopoDS_Vertex& vertex) {
-        if (out == nullptr || vertex.IsNull()) return;
-        const gp_Pnt point = BRep_Tool::Pnt(vertex);
-        *out = Point3d(point.X(), point.Y(), point.Z());
-    };
-    assign(vertex1, first);
-    assign(vertex2, last);
+    nxhost::kernelCall("find the edge's vertices", [&] {
+        TopoDS_Vertex first, last;
+        TopExp::Vertices(TopoDS::Edge(self(this).shape()), first, last, Standard_True);
+        auto assign = [](Point3d* out, const TopoDS_Vertex& vertex) {
+            if (out == nullptr || vertex.IsNull()) return;
+            const gp_Pnt point = BRep_Tool::Pnt(vertex);
+            *out = Point3d(point.X(), point.Y(), point.Z());
+        };
+        assign(vertex1, first);
+        assign(vertex2, last);
+    });
 }
 
 double Edge::GetLength() const {
     const TopoDS_Edge edge = TopoDS::Edge(self(this).shape());
     if (BRep_Tool::Degenerated(edge)) return 0.0;
-    return GCPnts_AbscissaPoint::Length(BRepAdaptor_Curve(edge));
+    return nxhost::kernelCall("measure the edge", [&edge] { return GCPnts_AbscissaPoint::Length(BRepAdaptor_Curve(edge)); });
 }
 
 Point3d Vertex::Coordinates() const {
-    const gp_Pnt point = BRep_Tool::Pnt(TopoDS::Vertex(self(this).shape()));
+    const gp_Pnt point = nxhost::kernelCall("find the vertex", [this] { return BRep_Tool::Pnt(TopoDS::Vertex(self(this).shape())); });
     return Point3d(point.X(), point.Y(), point.Z());
 }
 

@@ -77,6 +77,16 @@ int stepIndex(const Wizard& wizard, const std::string& step) {
     return number - 1;
 }
 
+// The step the wizard shows, which a layout could have set to no step at all.
+int shownStep(const Wizard& wizard) {
+    const int current = wizard.CurrentStep();
+    if (current < 0 || current >= wizard.StepCount())
+        throw std::runtime_error("the wizard " + wizard.Name().str() + " shows no step (its current step " +
+                                 std::to_string(current) + " is not one of its " + std::to_string(wizard.StepCount()) +
+                                 " steps)");
+    return current;
+}
+
 void turnTo(DialogContext& context, Wizard& wizard, int step) {
     wizard.SetCurrentStep(step);
     context.notifyChanged(&wizard);
@@ -87,15 +97,16 @@ const BlockTypeRegistrar wizardType({"Wizard", true, {{"CurrentStep", 0}}, makeB
 const bool verbs = [] {
     registerDialogAction("next", [](DialogContext& context, const UserAction& action) {
         Wizard& wizard = wizardOf(context, action, 0);
-        if (wizard.CurrentStep() + 1 >= wizard.StepCount())
+        const int current = shownStep(wizard);
+        if (current == wizard.StepCount() - 1)
             throw std::runtime_error("the wizard " + wizard.Name().str() + " shows its last step already");
-        turnTo(context, wizard, wizard.CurrentStep() + 1);
+        turnTo(context, wizard, current + 1);
     });
     registerDialogAction("back", [](DialogContext& context, const UserAction& action) {
         Wizard& wizard = wizardOf(context, action, 0);
-        if (wizard.CurrentStep() == 0)
-            throw std::runtime_error("the wizard " + wizard.Name().str() + " shows its first step already");
-        turnTo(context, wizard, wizard.CurrentStep() - 1);
+        const int current = shownStep(wizard);
+        if (current == 0) throw std::runtime_error("the wizard " + wizard.Name().str() + " shows its first step already");
+        turnTo(context, wizard, current - 1);
     });
     registerDialogAction("step", [](DialogContext& context, const UserAction& action) {
         Wizard& wizard = wizardOf(context, action, 1);

@@ -19,7 +19,7 @@ public:
     // One empty sheet, "Sheet1".
     static Workbook blank();
     // Throws xlsx::Error saying what is wrong with the package.
-    static Workbook read(const Package& package);
+    static Workbook read(Package package);
     static Workbook readFile(const std::string& path);
 
     Package write() const;
