@@ -78,7 +78,8 @@ NXOpen::Body* addPlate(NXOpen::Part& part) {
 NXOpen::Body* addPocketPlate(NXOpen::Part& part) {
     NXOpen::Body* plate = nxhost::createBlock(part, Point3d(0, 0, 0), 100, 80, 20);
     name(plate, "PocketPlate");
-    subtract(part, plate, nxhost::createBlock(part, Point3d(20, 20, 10), 60, 40, 15));
+    nxhost::combineBodies(part, plate, nxhost::createBlock(part, Point3d(20, 20, 10), 60, 40, 15),
+                          NXOpen::Features::Feature::BooleanTypeSubtract);
     return plate;
 }
 
