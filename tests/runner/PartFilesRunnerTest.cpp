@@ -68,7 +68,7 @@ TEST_F(HostTest, RunnerChecksEveryBodyOfAPart) {
     EXPECT_TRUE(contains(failed.output, "check: " + broken + ": body:1 (tag ")) << failed.output;
     EXPECT_TRUE(contains(failed.output, ", \"OpenFace\") is not valid: ")) << failed.output;
     EXPECT_TRUE(contains(failed.output, "BRepCheck_NotClosed")) << failed.output;
-    EXPECT_FALSE(contains(failed.output, "body:0")) << "the sound cube is not named\n" << failed.output;
+    EXPECT_FALSE(contains(failed.output, "check: " + broken + ": body:0")) << "the sound cube is not named\n" << failed.output;
     EXPECT_TRUE(contains(failed.output, "nxhost: " + broken + ": the check found 1 fault(s)")) << failed.output;
 
     RunnerRun listed = runner("info " + broken);

@@ -95,7 +95,7 @@ TEST_F(DisplayModificationTest, InfoShowsTranslucencyAndWidthWhereTheyDifferFrom
     modification->SetNewWidth(DisplayableObject::ObjectWidthOne);
     modification->Apply({face});
     const std::string info = nxhost::describePart(part());
-    EXPECT_NE(info.find("face " + std::to_string(face->Tag()) + ": planar face, colour 87, translucency 65, width 5"),
+    EXPECT_NE(info.find("(tag " + std::to_string(face->Tag()) + "): planar face of body:0, colour 87, translucency 65, width 5"),
               std::string::npos)
         << info;
     EXPECT_EQ(info.find("translucency", info.find("translucency") + 1), std::string::npos) << "only the one face" << info;

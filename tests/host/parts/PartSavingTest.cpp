@@ -16,6 +16,7 @@
 #include "NXOpen/Body.hxx"
 #include "NXOpen/BodyCollection.hxx"
 #include "NXOpen/NXException.hxx"
+#include "NXOpen/PartSaveStatus.hxx"
 #include "NXOpen/Session.hxx"
 #include "nxhost/HostSession.hxx"
 #include "nxhost/ModelFactory.hxx"
@@ -45,6 +46,12 @@ std::string refusalOf(const std::function<void()>& call) {
         return e.what();
     }
     return "";
+}
+
+// SaveAs reports a file it could not write in its save status, not by throwing.
+std::string saveAsRefusal(Part& part, const std::string& path) {
+    const std::unique_ptr<NXOpen::PartSaveStatus> status(part.SaveAs(path));
+    return status->NumberUnsavedParts() == 0 ? std::string() : status->GetStatusDescription(0).str();
 }
 
 std::vector<std::string> entriesOf(const std::string& folder) {
@@ -114,7 +121,11 @@ TEST_F(HostTest, AFailedSaveLeavesTheOldFileWhole) {
         {"name not UTF-8", [](const std::string&, Part& part) { part.Bodies()->ToArray().front()->SetName("\xff\xfe"); }, save,
          "invalid UTF-8 byte"},
         {"save onto a folder", [](const std::string& path, Part&) { fs::create_directory(path + ".d"); },
-         [](Part& part) { part.SaveAs(part.FullPath().str() + ".d"); }, "it is a folder, not a part file"},
+         [](Part& part) {
+             const std::string refusal = saveAsRefusal(part, part.FullPath().str() + ".d");
+             if (!refusal.empty()) throw NXException(1, refusal);
+         },
+         "it is a folder, not a part file"},
     };
     for (const Case& test : cases) {
         ScratchDir scratch;
@@ -174,12 +185,12 @@ TEST_F(HostTest, APartHeldByOneSessionIsReadOnlyInAnother) {
     nxhost::createBlock(*other, Point3d(0, 0, 0), 20, 20, 20);
     EXPECT_EQ(refusalOf([&] { other->Save(); }),
               "Cannot save part " + path + ": it was opened read-only, because another session has it open");
-    EXPECT_EQ(refusalOf([&] { other->SaveAs(path); }), "Cannot save part " + path + ": another session has the part open");
+    EXPECT_EQ(saveAsRefusal(*other, path), "Cannot save part " + path + ": another session has the part open");
     EXPECT_EQ(readFile(path), before) << "the held file is as it was";
 
     // A copy under a new name belongs to the session that wrote it.
     const std::string copy = scratch.file("copy.prt");
-    other->SaveAs(copy);
+    delete other->SaveAs(copy);
     EXPECT_FALSE(other->FileLock().isReadOnly());
     EXPECT_NE(readFile(copy).find("\"brep\""), std::string::npos);
     EXPECT_TRUE(nxhost::readPartFile(copy)->FileLock().isReadOnly()) << "the copy is held by the session that saved it";
