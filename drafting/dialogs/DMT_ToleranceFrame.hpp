@@ -12,7 +12,7 @@
 #include "NXOpen/BlockStyler/Node.hxx"
 #include "NXOpen/BlockStyler/ScrolledWindow.hxx"
 #include "NXOpen/BlockStyler/SelectObject.hxx"
-#include "NXOpen/BlockStyler/SpecifyLocation.hxx"
+#include "NXOpen/BlockStyler/LocationBlock.hxx"
 #include "NXOpen/BlockStyler/StringBlock.hxx"
 #include "NXOpen/BlockStyler/Toggle.hxx"
 #include "NXOpen/BlockStyler/Tree.hxx"

@@ -15,8 +15,8 @@
 #include "NXOpen/BlockStyler/Group.hxx"
 #include "NXOpen/BlockStyler/ListBox.hxx"
 #include "NXOpen/BlockStyler/ScrolledWindow.hxx"
-#include "NXOpen/BlockStyler/SpecifyOrientation.hxx"
-#include "NXOpen/BlockStyler/SpecifyPoint.hxx"
+#include "NXOpen/BlockStyler/OrientationBlock.hxx"
+#include "NXOpen/BlockStyler/PointBlock.hxx"
 #include "common/Export.hpp"
 
 class ZENTRIK_EXPORT zentrikToolKits_stdImportParts {

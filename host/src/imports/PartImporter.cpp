@@ -1,7 +1,5 @@
 #include "NXOpen/PartImporter.hxx"
 
-#include <sys/stat.h>
-
 #include <cmath>
 #include <memory>
 
@@ -27,11 +25,6 @@ namespace NXOpen {
 
 namespace {
 constexpr double kMillimetresPerInch = 25.4;
-
-bool isFolder(const std::string& path) {
-    struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
 
 // What the import adds, made whole before anything is added, so a failure changes nothing.
 struct ImportedObjects {
@@ -93,7 +86,6 @@ NXObject* PartImporter::Commit() {
     }
     if (!nxhost::isRotation(rows)) nxhost::refuseModel("The destination orientation is not a rotation");
 
-    if (isFolder(fileName_)) nxhost::refuseModel("Cannot import " + fileName_ + ": it is a folder, not a part file");
     const std::unique_ptr<Part> source = nxhost::readPartFile(fileName_);
 
     // Objects keep their size: an inch part brought into a millimetre part grows by 25.4, and back.

@@ -12,7 +12,7 @@
 #include "NXOpen/BlockStyler/CurveCollector.hxx"
 #include "NXOpen/BlockStyler/FaceCollector.hxx"
 #include "NXOpen/BlockStyler/SelectObject.hxx"
-#include "NXOpen/BlockStyler/SpecifyCSYS.hxx"
+#include "NXOpen/BlockStyler/CoordinateSystemBlock.hxx"
 #include "NXOpen/NXException.hxx"
 #include "core/Tags.hxx"
 #include "geometry/kernel/Frames.hxx"

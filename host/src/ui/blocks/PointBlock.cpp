@@ -1,4 +1,4 @@
-#include "NXOpen/BlockStyler/SpecifyPoint.hxx"
+#include "NXOpen/BlockStyler/PointBlock.hxx"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "NXOpen/BlockStyler/SpecifyLocation.hxx"
+#include "NXOpen/BlockStyler/LocationBlock.hxx"
 
 #include <cmath>
 #include <stdexcept>

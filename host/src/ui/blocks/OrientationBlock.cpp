@@ -1,4 +1,4 @@
-#include "NXOpen/BlockStyler/SpecifyOrientation.hxx"
+#include "NXOpen/BlockStyler/OrientationBlock.hxx"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-// Joining and splitting file specifications in the procedural interface: paths use "/".
+// Joining and splitting file paths in the procedural interface: paths use "/".
 #include <cstring>
 #include <string>
 
