@@ -64,6 +64,15 @@ NXOpen::Body* block(const NXOpen::Point3d& corner, double length, double width, 
     return createBlock(workPart(), corner, length, width, height);
 }
 
+NXOpen::Body* turnedBlock(double length, double width, double height, double angle) {
+    const NXOpen::Matrix3x3 turn = rotationAboutZ(angle);
+    auto turned = [&](double x, double y) {
+        return NXOpen::Point3d(turn.Xx * x + turn.Yx * y, turn.Xy * x + turn.Yy * y, 0.0);
+    };
+    return createPrism(workPart(), {turned(0, 0), turned(length, 0), turned(length, width), turned(0, width)},
+                       NXOpen::Vector3d(0, 0, height));
+}
+
 NXOpen::Body* cylinder(const NXOpen::Point3d& baseCenter, const NXOpen::Vector3d& axis, double diameter, double height) {
     return createCylinder(workPart(), baseCenter, axis, diameter, height);
 }

@@ -33,6 +33,8 @@ NXOpen::Part& openNewModelPart(const std::string& path, int units = 1);
 
 // A block feature from the corner along the absolute axes.
 NXOpen::Body* block(const NXOpen::Point3d& corner, double length, double width, double height);
+// A block from the origin turned by the angle (radians) about the absolute Z axis, made as a prism.
+NXOpen::Body* turnedBlock(double length, double width, double height, double angle);
 // A cylinder feature from the centre of its base along the axis.
 NXOpen::Body* cylinder(const NXOpen::Point3d& baseCenter, const NXOpen::Vector3d& axis, double diameter, double height);
 // An arc curve; angles in radians about the orientation's Z axis.

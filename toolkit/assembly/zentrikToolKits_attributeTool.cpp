@@ -4,6 +4,7 @@
 #include <functional>
 #include <locale>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "NXOpen/Tooling/StockSizeBuilder.hxx"
 #include "common/DialogFrame.hpp"
 #include "common/OwnedBuilder.hpp"
+#include "common/OwnedUndoMark.hpp"
 #include "uf/uf_ui.h"
 
 using namespace NXOpen;
@@ -50,31 +52,20 @@ NXString locale(const char* text) { return NXString(text, NXString::ModeLocale);
 // invisible one of this command's own that is deleted again on every way out.
 class MassUpdateMark {
 public:
-    explicit MassUpdateMark(Session* session) : session_(session) {
+    explicit MassUpdateMark(Session* session) {
         try {
-            mark_ = session_->GetNewestUndoMark(Session::MarkVisibilityVisible);
+            mark_ = session->GetNewestUndoMark(Session::MarkVisibilityVisible);
         } catch (const NXException&) {
-            mark_ = session_->SetUndoMark(Session::MarkVisibilityInvisible, kMassUndoMark);
-            owned_ = true;
+            owned_.emplace(session, Session::MarkVisibilityInvisible, kMassUndoMark);
+            mark_ = owned_->id();
         }
     }
-    ~MassUpdateMark() {
-        if (!owned_) return;
-        try {
-            session_->DeleteUndoMark(mark_, nullptr);
-        } catch (const NXException&) {
-            // Already gone: nothing of ours is left to remove.
-        }
-    }
-    MassUpdateMark(const MassUpdateMark&) = delete;
-    MassUpdateMark& operator=(const MassUpdateMark&) = delete;
 
     Session::UndoMarkId id() const { return mark_; }
 
 private:
-    Session* session_;
     Session::UndoMarkId mark_ = 0;
-    bool owned_ = false;
+    std::optional<zentrik::OwnedUndoMark> owned_;
 };
 
 // The leading number of a text as the C library reads it; 0 when it has none.
@@ -180,17 +171,19 @@ int zentrikToolKits_attributeTool::update_cb(UIBlock* block) {
 }
 
 void zentrikToolKits_attributeTool::calculate() {
-    zentrik::requireBlock(string0111, "string0111").SetValue(getMaterial());
-    zentrik::requireBlock(string011111, "string011111").SetValue(getStockSize());
-    if (isAllSheetBody()) {
-        getMass();
-        zentrik::requireBlock(string01111, "string01111").SetValue(NXString(massText_));
+    // The density field weighs every solid where the part has no single material: a density of
+    // zero or less would write a weight that is plainly wrong. It is refused before the fields or
+    // the part's stock size are touched, so a refusal leaves everything as it was.
+    const bool sheetsOnly = isAllSheetBody();
+    if (!sheetsOnly && bodyState_ != BodyState::OneMaterial && zentrik::requireBlock(double0, "double0").Value() <= 0.0) {
+        uc1601(kDensityNotPositive, 1);
         return;
     }
-    // The density field weighs every solid where the part has no single material: a density of
-    // zero or less would write a weight that is plainly wrong.
-    if (bodyState_ != BodyState::OneMaterial && zentrik::requireBlock(double0, "double0").Value() <= 0.0) {
-        uc1601(kDensityNotPositive, 1);
+    zentrik::requireBlock(string0111, "string0111").SetValue(getMaterial());
+    zentrik::requireBlock(string011111, "string011111").SetValue(getStockSize());
+    if (sheetsOnly) {
+        getMass();
+        zentrik::requireBlock(string01111, "string01111").SetValue(NXString(massText_));
         return;
     }
     massText_ = defaultStreamText(getMass());

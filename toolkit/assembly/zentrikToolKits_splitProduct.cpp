@@ -13,6 +13,7 @@
 #include "NXOpen/Assemblies/CreateNewComponentBuilder.hxx"
 #include "common/DialogFrame.hpp"
 #include "common/OwnedBuilder.hpp"
+#include "common/OwnedUndoMark.hpp"
 #include "common/UfSession.hpp"
 #include "toolkit/assembly/BodyTransfer.hpp"
 #include "toolkit/assembly/FileNameText.hpp"
@@ -164,7 +165,8 @@ int zentrikToolKits_splitProduct::createNewComponent() {
         auto* parentPart = dynamic_cast<Part*>(NXObjectManager::Get(parent));
         if (parentPart == nullptr) throw std::runtime_error("The parent of the new component is not an open part");
 
-        const Session::UndoMarkId mark = theSession->SetUndoMark(Session::MarkVisibilityInvisible, kUndoMark);
+        // Every refusal or failure below takes the mark away again with the rest of the attempt.
+        zentrik::OwnedUndoMark mark(theSession, Session::MarkVisibilityInvisible, kUndoMark);
         std::vector<char> folder(MAX_FSPEC_BUFSIZE, '\0');
         std::vector<char> parentName(MAX_FSPEC_BUFSIZE, '\0');
         recorded = uc4576(parentPart->FullPath().GetUTF8Text(), UF_CFI_PART_FILE_TYPE, folder.data(), parentName.data());
@@ -234,7 +236,7 @@ int zentrikToolKits_splitProduct::createNewComponent() {
             builder->SetNewFile(fileNew.release());
             newComponent = dynamic_cast<Assemblies::Component*>(builder->Commit());
         }
-        theSession->DeleteUndoMark(mark, nullptr);
+        mark.remove();
         if (newComponent == nullptr) throw std::runtime_error("The new component was not made");
 
         TaggedObject* body = firstSelected(selectionObject, "selectionObject");

@@ -12,6 +12,7 @@
 #include "assemblies/AssemblySection.hxx"
 #include "assemblies/ComponentFileMap.hxx"
 #include "core/FailMessages.hxx"
+#include "nxhost/Faults.hxx"
 #include "parts/PartFile.hxx"
 #include "parts/PartLoading.hxx"
 
@@ -91,6 +92,10 @@ int CloneOperation::addAssembly(const std::string& path, UF_PART_load_status_t& 
         names.push_back(failure.fileName);
         codes.push_back(failure.status);
     }
+    if (const auto reported = reportedFailure("UF_CLONE_add_assembly", {})) {
+        names.push_back(reported->input);
+        codes.push_back(reported->status);
+    }
     status.failed = names.empty() ? FALSE : TRUE;
     status.n_parts = static_cast<int>(names.size());
     status.file_names = state().allocations.textList(names);
@@ -132,11 +137,15 @@ int CloneOperation::perform(std::vector<CloneNamingFailure>& failures) {
     std::map<std::string, std::string> copies;
     failures = nameCopies(copies);
     if (!failures.empty()) return UF_CLONE_err_naming_failures;
+    // A part the clone reports as failed is left out: its copy is not written.
+    const auto reported = reportedFailure("UF_CLONE_perform_clone", copies);
+    auto leftOut = [&](const Member& member) { return reported && reported->input == member.path; };
 
     std::vector<std::string> written;
     try {
         ComponentFileMapScope naming(copies);
         for (const Member& member : members_) {
+            if (leftOut(member)) continue;
             const std::string& copy = copies.at(member.path);
             writePartFile(*parts().FindObject(member.path), copy);
             written.push_back(copy);
@@ -146,8 +155,19 @@ int CloneOperation::perform(std::vector<CloneNamingFailure>& failures) {
         for (const std::string& copy : written) std::remove(copy.c_str());
         return UF_CLONE_err_write_failed;
     }
-    for (const Member& member : members_) recordEvent({EventKind::PartSaved, member.path, copies.at(member.path), 0});
+    for (const Member& member : members_)
+        if (!leftOut(member)) recordEvent({EventKind::PartSaved, member.path, copies.at(member.path), 0});
+    if (reported) failures.push_back(*reported);
     return 0;
+}
+
+std::optional<CloneNamingFailure> CloneOperation::reportedFailure(const std::string& call,
+                                                                  const std::map<std::string, std::string>& copies) const {
+    const int status = takeFault((call + ":report").c_str());
+    if (status == 0 || members_.empty()) return std::nullopt;
+    const std::string& last = members_.back().path;
+    const auto copy = copies.find(last);
+    return CloneNamingFailure{status, last, copy == copies.end() ? std::string() : copy->second};
 }
 
 void CloneOperation::closeLoadedParts() {

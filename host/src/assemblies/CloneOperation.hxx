@@ -35,6 +35,12 @@ public:
     int perform(std::vector<CloneNamingFailure>& failures);
     // Closes the parts the operation loaded, unless one became the display or work part.
     void closeLoadedParts();
+    // A failure the call reports for the operation's last part although the call itself succeeds,
+    // when a test armed the fault "CALL:report" (its code is the failure's status); none otherwise.
+    // It lets a test check that a command honours what the failure records say, not only the
+    // status the call returns.
+    std::optional<CloneNamingFailure> reportedFailure(const std::string& call,
+                                                      const std::map<std::string, std::string>& copies) const;
 
 private:
     struct Member {

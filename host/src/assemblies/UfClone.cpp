@@ -92,7 +92,9 @@ int UF_CLONE_set_name_rule(UF_CLONE_name_rule_def_p_t name_rule, UF_CLONE_naming
         return UF_err_bad_parameter_number_1;
     clone.operation->setNameRule({name_rule->type, name_rule->base_string ? name_rule->base_string : "", name_rule->new_string});
     std::map<std::string, std::string> copies;
-    nxhost::report(clone.operation->nameCopies(copies), failures);
+    std::vector<nxhost::CloneNamingFailure> found = clone.operation->nameCopies(copies);
+    if (const auto reported = clone.operation->reportedFailure("UF_CLONE_set_name_rule", copies)) found.push_back(*reported);
+    nxhost::report(found, failures);
     return 0;
 }
 

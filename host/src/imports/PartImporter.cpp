@@ -15,6 +15,7 @@
 #include "geometry/kernel/CurveTransform.hxx"
 #include "geometry/kernel/Frames.hxx"
 #include "geometry/model/CurveObject.hxx"
+#include "geometry/model/LayerSection.hxx"
 #include "geometry/model/ModelErrors.hxx"
 #include "geometry/model/ModelSection.hxx"
 #include "groups/GroupsSection.hxx"
@@ -26,18 +27,45 @@ namespace NXOpen {
 namespace {
 constexpr double kMillimetresPerInch = 25.4;
 
-// What the import adds, made whole before anything is added, so a failure changes nothing.
-struct ImportedObjects {
-    std::vector<std::pair<TopoDS_Shape, int>> bodies;
-    std::vector<std::pair<nxhost::CurveRecord, int>> curves;
-    std::vector<std::pair<gp_Pnt, int>> points;
+// What an imported object keeps of its source object besides its geometry.
+struct Look {
+    int color;
+    int layer;
+    std::string name;
 };
 
-ImportedObjects placedCopies(nxhost::ModelSection& source, const gp_Trsf& placement) {
+// What the import adds, made whole before anything is added, so a failure changes nothing.
+struct ImportedObjects {
+    std::vector<std::pair<TopoDS_Shape, Look>> bodies;
+    std::vector<std::pair<nxhost::CurveRecord, Look>> curves;
+    std::vector<std::pair<gp_Pnt, Look>> points;
+};
+
+// The layer an imported object goes to: the target's work layer, or the one it had in its part.
+class LayerChoice {
+public:
+    LayerChoice(PartImporter::LayerOptionType option, int workLayer) : option_(option), workLayer_(workLayer) {}
+    Look lookOf(const DisplayableObject& source) const {
+        return {source.Color(), option_ == PartImporter::LayerOptionTypeOriginal ? source.Layer() : workLayer_,
+                source.Name().str()};
+    }
+
+private:
+    PartImporter::LayerOptionType option_;
+    int workLayer_;
+};
+
+void applyLook(DisplayableObject& object, const Look& look) {
+    object.SetLayer(look.layer);
+    object.SetName(look.name);
+}
+
+ImportedObjects placedCopies(nxhost::ModelSection& source, const gp_Trsf& placement, const LayerChoice& layers) {
     ImportedObjects copies;
     try {
         for (const auto& body : source.bodies())
-            copies.bodies.emplace_back(BRepBuilderAPI_Transform(body->shape(), placement, Standard_True).Shape(), body->Color());
+            copies.bodies.emplace_back(BRepBuilderAPI_Transform(body->shape(), placement, Standard_True).Shape(),
+                                       layers.lookOf(*body));
     } catch (const Standard_Failure& failure) {
         nxhost::refuseModel(std::string("The bodies of the part cannot be placed: ") + failure.GetMessageString());
     }
@@ -46,10 +74,10 @@ ImportedObjects placedCopies(nxhost::ModelSection& source, const gp_Trsf& placem
         if (defined == nullptr) continue;
         nxhost::CurveRecord placed = nxhost::transformedCurve(defined->record(), placement);
         nxhost::checkCurve(placed);
-        copies.curves.emplace_back(std::move(placed), curve->Color());
+        copies.curves.emplace_back(std::move(placed), layers.lookOf(*curve));
     }
     for (const auto& point : source.points())
-        copies.points.emplace_back(point->coordinates().Transformed(placement), point->Color());
+        copies.points.emplace_back(point->coordinates().Transformed(placement), layers.lookOf(*point));
     return copies;
 }
 }  // namespace
@@ -100,15 +128,20 @@ NXObject* PartImporter::Commit() {
 
     ImportedObjects copies;
     try {
-        copies = placedCopies(nxhost::modelOf(*source), placement);
+        const LayerChoice layers(layerOption_, target.part().Contents().section<nxhost::LayerSection>().workLayer());
+        copies = placedCopies(nxhost::modelOf(*source), placement, layers);
     } catch (const std::invalid_argument& e) {
         nxhost::refuseModel("Cannot import " + fileName_ + ": " + e.what());
     }
 
     committed_.clear();
-    for (const auto& [shape, color] : copies.bodies) committed_.push_back(target.addBody(shape, color).Tag());
-    for (const auto& [record, color] : copies.curves) committed_.push_back(target.addCurve(record, color).Tag());
-    for (const auto& [point, color] : copies.points) committed_.push_back(target.addPoint(point, color).Tag());
+    auto added = [this](DisplayableObject& object, const Look& look) {
+        applyLook(object, look);
+        committed_.push_back(object.Tag());
+    };
+    for (const auto& [shape, look] : copies.bodies) added(target.addBody(shape, look.color), look);
+    for (const auto& [record, look] : copies.curves) added(target.addCurve(record, look.color), look);
+    for (const auto& [point, look] : copies.points) added(target.addPoint(point, look.color), look);
     if (!createNamedGroup_) return nullptr;
     return &nxhost::groupsOf(target.part()).addGroup(source->Leaf().str(), committed_);
 }

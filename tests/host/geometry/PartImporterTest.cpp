@@ -8,19 +8,24 @@
 #include <BRepGProp.hxx>
 #include <GProp_GProps.hxx>
 
+#include "NXOpen/Body.hxx"
 #include "NXOpen/CartesianCoordinateSystem.hxx"
 #include "NXOpen/ImportManager.hxx"
+#include "NXOpen/Line.hxx"
 #include "NXOpen/NXException.hxx"
 #include "NXOpen/PartImporter.hxx"
+#include "NXOpen/Point.hxx"
 #include "NXOpen/WCS.hxx"
 #include "NewPartFile.hxx"
 #include "TestGeometry.hxx"
 #include "geometry/kernel/ExactBox.hxx"
 #include "geometry/model/CurveObject.hxx"
+#include "geometry/model/LayerSection.hxx"
 #include "geometry/model/ModelSection.hxx"
 #include "groups/GroupsSection.hxx"
 #include "nxhost/ModelFactory.hxx"
 #include "parts/PartFile.hxx"
+#include "uf/uf_layer.h"
 
 namespace {
 
@@ -62,7 +67,8 @@ protected:
 
     // Imports with the work part's WCS orientation, or with a specified coordinate system.
     NXOpen::NXObject* import(const std::string& path, const Point3d& at, double scale = 1.0, bool group = false,
-                             NXOpen::CoordinateSystem* csys = nullptr) {
+                             NXOpen::CoordinateSystem* csys = nullptr,
+                             PartImporter::LayerOptionType layers = PartImporter::LayerOptionTypeWork) {
         struct Destroy {
             void operator()(PartImporter* importer) const { importer->Destroy(); }
         };
@@ -71,6 +77,7 @@ protected:
         importer->SetScale(scale);
         importer->SetCreateNamedGroup(group);
         importer->SetDestinationPoint(at);
+        importer->SetLayerOption(layers);
         if (csys == nullptr) {
             importer->SetDestinationCoordinateSystem(part().WCS()->CoordinateSystem()->Orientation());
         } else {
@@ -157,6 +164,47 @@ TEST_F(PartImporterTest, ANamedGroupGathersTheNewObjectsAndIsSavedWithThePart) {
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(kept[0]->Name().str(), "source");
     EXPECT_EQ(kept[0]->members().size(), 3u);
+}
+
+// Imported objects keep the names they had in their own part. Layer option 0 puts them on the
+// work layer of the part they come into, 1 keeps the layers they had.
+TEST_F(PartImporterTest, ObjectsKeepTheirNamesAndGoToTheWorkLayerOrKeepTheirOwn) {
+    const std::string path = scratch().file("named.prt");
+    nxhost::testing::writeNewPart(path, 1, [](NXOpen::Part& source) {
+        NXOpen::Body* body = nxhost::createBlock(source, Point3d(1, 2, 3), 10, 20, 30);
+        body->SetName("SCREW");
+        body->SetLayer(5);
+        NXOpen::Line* line = nxhost::createLine(source, Point3d(0, 0, 0), Point3d(10, 0, 0));
+        line->SetName("AXIS");
+        line->SetLayer(6);
+        NXOpen::Point* point = nxhost::createPoint(source, Point3d(5, 0, 0));
+        point->SetName("TIP");
+        point->SetLayer(7);
+    });
+    part().Contents().section<nxhost::LayerSection>().setStatus(3, UF_LAYER_WORK_LAYER);
+    struct Case {
+        PartImporter::LayerOptionType option;
+        std::array<int, 3> layers;  // body, line, point
+    };
+    for (const Case& c : {Case{PartImporter::LayerOptionTypeWork, {3, 3, 3}}, Case{PartImporter::LayerOptionTypeOriginal, {5, 6, 7}}}) {
+        SCOPED_TRACE(c.option);
+        import(path, Point3d(0, 0, 0), 1.0, false, nullptr, c.option);
+        const NXOpen::DisplayableObject* made[] = {model().bodies().back().get(), model().curves().back().get(),
+                                                   model().points().back().get()};
+        const char* names[] = {"SCREW", "AXIS", "TIP"};
+        for (std::size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(made[i]->Name().str(), names[i]);
+            EXPECT_EQ(made[i]->Layer(), c.layers[i]) << names[i];
+        }
+    }
+    // What the import gave them is saved with the part.
+    part().Save();
+    const std::unique_ptr<NXOpen::Part> reread = nxhost::readPartFile(part().FullPath().str());
+    const auto& bodies = nxhost::modelOf(*reread).bodies();
+    ASSERT_EQ(bodies.size(), 2u);
+    EXPECT_EQ(bodies[0]->Name().str(), "SCREW");
+    EXPECT_EQ(bodies[0]->Layer(), 3);
+    EXPECT_EQ(bodies[1]->Layer(), 5);
 }
 
 TEST_F(PartImporterTest, AnInchPartKeepsItsSizeInAMillimetrePart) {

@@ -9,6 +9,7 @@
 #include "NXOpen/NXException.hxx"
 #include "NXOpen/PartCollection.hxx"
 #include "NXOpen/Session.hxx"
+#include "NXOpen/WCS.hxx"
 #include "NXOpen/GeometricAnalysis/AnalysisManager.hxx"
 #include "NXOpen/GeometricAnalysis/SolidDensity.hxx"
 #include "NXOpen/Tooling/StockSizeBuilder.hxx"
@@ -131,6 +132,17 @@ TEST_F(ModelTest, StockSizeIsTheBoxWithThePrecisionsDecimals) {
     Builder* empty = part().ToolingManager()->StockSizeCollection()->CreateStockSizeBuilder(nullptr);
     EXPECT_THROW(empty->Commit(), NXOpen::NXException) << "no body selected";
     empty->Destroy();
+}
+
+// A 100 × 50 × 20 box turned 30° about Z: along the absolute axes its box is
+// 100 cos 30° + 50 sin 30° by 100 sin 30° + 50 cos 30°; along a WCS turned with it, the box itself.
+TEST_F(ModelTest, StockSizeOfATurnedBodyIsItsBoxAlongTheReferenceAxes) {
+    using Builder = NXOpen::Tooling::StockSizeBuilder;
+    const NXOpen::Matrix3x3 turn = nxhost::testing::rotationAboutZ(nxhost::testing::radians(30));
+    nxhost::testing::turnedBlock(100, 50, 20, nxhost::testing::radians(30));
+    EXPECT_EQ(stockSize(part(), 3, Builder::ReferenceCsysTypeAbsolute), "111.603 X 93.301 X 20.000");
+    part().WCS()->SetOriginAndMatrix(Point3d(0, 0, 0), turn);
+    EXPECT_EQ(stockSize(part(), 3, Builder::ReferenceCsysTypeWcs), "100.000 X 50.000 X 20.000");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "NXOpen/BodyCollection.hxx"
 #include "NXOpen/Part.hxx"
 #include "NXOpen/Session.hxx"
+#include "NXOpen/WCS.hxx"
 #include "TestGeometry.hxx"
 #include "nxhost/HostEvents.hxx"
 #include "nxhost/HostSession.hxx"
@@ -230,6 +231,40 @@ TEST_F(AttributeTool, ADensityOfZeroOrLessIsRefusedAndNothingIsWeighed) {
         EXPECT_EQ(messages(), std::vector<std::string>{kDensityNotPositive});
         EXPECT_EQ(weight(), 0.0);
         EXPECT_FALSE(workPart().HasUserAttribute("MassPropMass", BasePart::AttributeTypeReal, -1));
+    }
+}
+
+// The size is the box along the absolute axes, whatever way the WCS is turned: a 100 × 50 × 20
+// box turned 30° about Z, with the WCS turned alike, is 111.603 × 93.301 × 20.
+TEST_F(AttributeTool, TheSizeOfATurnedBodyIsItsBoxAlongTheAbsoluteAxes) {
+    const NXOpen::Matrix3x3 turn = nxhost::testing::rotationAboutZ(nxhost::testing::radians(30));
+    nxhost::testing::turnedBlock(100, 50, 20, nxhost::testing::radians(30));
+    workPart().WCS()->SetOriginAndMatrix(Point3d(0, 0, 0), turn);
+    nxhost::user().set("double0", "7850").set("integer0", "3").press("button0").ok();
+    press(kButton);
+    EXPECT_EQ(stringAttribute("最大边界尺寸"), "111.603 X 93.301 X 20.000");
+    EXPECT_EQ(stringAttribute("MW_STOCK_SIZE"), "111.603 X 93.301 X 20.000");
+}
+
+// The refusal comes before the calculation touches anything: the fields keep what they showed and
+// the part gets no stock size, density or mass.
+TEST_F(AttributeTool, ARefusedDensityLeavesTheFieldsAndThePartAsTheyWere) {
+    for (const char* density : {"0", "-1"}) {
+        SCOPED_TRACE(density);
+        nxhost::resetSession();
+        openNewPart();
+        nxhost::createBlock(workPart(), Point3d(0, 0, 0), 100, 50, 20);
+        const std::string before = nxhost::describePart(workPart());
+        nxhost::user().set("double0", density).press("button0");
+        for (const char* id : {"string0111", "string011111", "string01111"}) nxhost::user().add({"show", {id}});
+        nxhost::user().cancel();
+        press(kButton);
+        EXPECT_EQ(messages(), std::vector<std::string>{kDensityNotPositive});
+        EXPECT_EQ(seenValue("string0111", "Value"), " ");
+        EXPECT_EQ(seenValue("string011111", "Value"), "000 X 000 X 000");
+        EXPECT_EQ(seenValue("string01111", "Value"), "0.00");
+        EXPECT_EQ(stringAttribute("MW_STOCK_SIZE"), "<missing>");
+        EXPECT_EQ(nxhost::describePart(workPart()), before);
     }
 }
 

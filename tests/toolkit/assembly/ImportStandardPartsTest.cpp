@@ -14,6 +14,7 @@
 #include "TestGeometry.hxx"
 #include "nxhost/Faults.hxx"
 #include "nxhost/ModelFactory.hxx"
+#include "uf/uf_layer.h"
 #include "uf/uf_modl.h"
 
 namespace {
@@ -164,8 +165,40 @@ TEST_F(ImportStandardParts, ImportsAtTheWcsOrAtASpecifiedCoordinateSystem) {
     EXPECT_EQ(messages(), (Texts{"Required", "Required"}));
 }
 
+// The body keeps the name it has in the library part; the layer option puts it on the work layer
+// (0) or keeps the layer it has there (1).
+TEST_F(ImportStandardParts, ImportedBodiesKeepTheirNamesAndTheLayerOptionPlacesThem) {
+    std::filesystem::create_directories(std::filesystem::path(library("Screws/Socket head/M6/M6x20.prt")).parent_path());
+    nxhost::testing::writeNewPart(library("Screws/Socket head/M6/M6x20.prt"), 1, [](NXOpen::Part& part) {
+        NXOpen::Body* screw = nxhost::createBlock(part, Point3d(1, 2, 3), 10, 20, 30);
+        screw->SetName("SCREW");
+        screw->SetLayer(5);
+    });
+    {
+        nxhost::testing::UfSession uf;
+        ASSERT_EQ(UF_LAYER_set_status(3, UF_LAYER_WORK_LAYER), 0);
+    }
+    nxhost::user()
+        .treeClick(kTree, "Socket head/M6/M6x20.prt")
+        .set("enumLayer", "0")
+        .press("buttonImport")
+        .set("enumLayer", "1")
+        .press("buttonImport")
+        .close();
+    press(kButton);
+    const std::vector<NXOpen::Body*> bodies = nxhost::testing::workPart().Bodies()->ToArray();
+    ASSERT_EQ(bodies.size(), 2u) << transcript();
+    EXPECT_EQ(bodies[0]->Name().str(), "SCREW");
+    EXPECT_EQ(bodies[0]->Layer(), 3) << "on the work layer";
+    EXPECT_EQ(bodies[1]->Name().str(), "SCREW");
+    EXPECT_EQ(bodies[1]->Layer(), 5) << "on its own layer";
+}
+
 TEST_F(ImportStandardParts, RefusalsKeepTheDialogOpenAndChangeNothing) {
     addScrewLibrary();
+    // Folders named like part files at the two folder levels: only a part file at the third level
+    // is imported, whatever a node's name says.
+    addFolder("Screws/Washers.prt/M6.prt");
     struct Case {
         const char* name;
         std::vector<nxhost::UserAction> actions;
@@ -175,6 +208,8 @@ TEST_F(ImportStandardParts, RefusalsKeepTheDialogOpenAndChangeNothing) {
         {"no node selected", {}, kNoSelection},
         {"a folder node", {{"tree", {kTree, "click", "Socket head/M6"}}}, kNotAPart},
         {"a top node", {{"tree", {kTree, "click", "Socket head"}}}, kNotAPart},
+        {"a top folder named like a part", {{"tree", {kTree, "click", "Washers.prt"}}}, kNotAPart},
+        {"a second-level folder named like a part", {{"tree", {kTree, "click", "Washers.prt/M6.prt"}}}, kNotAPart},
         {"no coordinate system specified",
          {{"tree", {kTree, "click", "Socket head/M6/M6x20.prt"}}, {"set", {"enumPosition", "1"}}},
          "请指定坐标系！"},

@@ -78,10 +78,7 @@ const std::vector<ProjectAttribute> kCompleteAttributes = {
 TEST_F(ProjectInitTest, EachTemplateIsClonedUnderEachRule) {
     for (const TemplateCase& c : kTemplateCases) {
         SCOPED_TRACE(std::string(c.templateText) + " " + c.rule);
-        nxhost::resetSession();
-        openNewPart();
-        fs::remove_all(projectFolder());
-        fs::create_directory(projectFolder());
+        startAgain();
         WizardInput input = completeInput();
         input.templateText = c.templateText;
         input.rule = c.rule;

@@ -99,10 +99,7 @@ TEST_F(ProjectInitTest, CloneErrorsEndTheFinishWithTheCloneMessage) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
-        nxhost::resetSession();
-        openNewPart();
-        fs::remove_all(projectFolder());
-        fs::create_directory(projectFolder());
+        startAgain();
         if (c.call) nxhost::injectFault(c.call, FaultKind::ErrorStatus, UF_err_operation_failed);
         WizardInput input = completeInput();
         if (!c.folder.empty()) input.folder = c.folder;
@@ -117,6 +114,38 @@ TEST_F(ProjectInitTest, CloneErrorsEndTheFinishWithTheCloneMessage) {
     // The operation is always ended: a new one opens after the failures above.
     EXPECT_EQ(UF_CLONE_initialise(UF_CLONE_clone_operation), 0);
     EXPECT_EQ(UF_CLONE_terminate(), 0);
+}
+
+// The clone calls succeed but their records report a failure: a template part that did not load,
+// or a part the name rule or the clone could not name. The report alone makes the clone failed, so
+// the wizard neither opens the project nor writes its attributes.
+TEST_F(ProjectInitTest, AFailureOnlyTheCloneRecordsReportIsAFailedClone) {
+    struct Case {
+        const char* why;
+        const char* fault;  // the call whose record reports the failure
+        int status;
+        const char* reportTitle;
+    };
+    const Case cases[] = {
+        {"a template part reported as not loaded", "UF_CLONE_add_assembly:report", UF_PART_err_file_not_found,
+         kLoadFailuresTitle},
+        {"a part the name rule cannot name", "UF_CLONE_set_name_rule:report", UF_CLONE_err_file_exists, kNamingFailuresTitle},
+        {"a part the clone could not name", "UF_CLONE_perform_clone:report", UF_CLONE_err_file_exists, kNamingFailuresTitle},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        startAgain();
+        nxhost::injectFault(c.fault, FaultKind::ErrorStatus, c.status);
+        enter(completeInput(), true);
+        pressProjectInit();
+        EXPECT_EQ(messages(), std::vector<std::string>{kCloneFailed});
+        const std::vector<std::string> listed = listingLines();
+        ASSERT_FALSE(listed.empty());
+        EXPECT_EQ(listed.front(), c.reportTitle);
+        EXPECT_TRUE(openedParts(formerWorkPart()).empty()) << "the project is not opened";
+        EXPECT_TRUE(nxhost::eventsOf(EventKind::UndoMark).empty()) << "no attributes are written";
+        EXPECT_EQ(closedWith(), "Cancel");
+    }
 }
 
 // An exception inside the clone shows the "Block Styler" box, ends the operation and is a failed
@@ -197,10 +226,7 @@ TEST_F(ProjectInitTest, AComponentThatCannotBeAddedIsReported) {
 TEST_F(ProjectInitTest, AFailedAttributeWriteIsShownAndTheOthersAreWritten) {
     const FaultKind kinds[] = {FaultKind::StandardException, FaultKind::HostException};
     for (FaultKind kind : kinds) {
-        nxhost::resetSession();
-        openNewPart();
-        fs::remove_all(projectFolder());
-        fs::create_directory(projectFolder());
+        startAgain();
         // The fourth write (the customer) fails.
         nxhost::injectFault("AttributePropertiesBuilder::Commit", kind, 1, 3);
         enter(completeInput(), true);

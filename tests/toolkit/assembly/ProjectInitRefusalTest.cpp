@@ -81,10 +81,7 @@ TEST_F(ProjectInitTest, NumbersUpToNinetyEightBytesAreTaken) {
     const std::string numbers[] = {repeated("P", 98), repeated("项", 32) + "P1", "P 100", "项目-2024.1"};
     for (const std::string& number : numbers) {
         SCOPED_TRACE(number);
-        nxhost::resetSession();
-        openNewPart();
-        std::filesystem::remove_all(projectFolder());
-        std::filesystem::create_directory(projectFolder());
+        startAgain();
         WizardInput input = completeInput();
         input.projectNumber = number;
         input.templateText = zentrik::testing::kPieceTemplate;
@@ -105,10 +102,7 @@ TEST_F(ProjectInitTest, AnExistingTopFileInTheFolderIsNeverOverwritten) {
     };
     for (const auto& [rule, top] : cases) {
         SCOPED_TRACE(rule);
-        nxhost::resetSession();
-        openNewPart();
-        std::filesystem::remove_all(projectFolder());
-        std::filesystem::create_directory(projectFolder());
+        startAgain();
         nxhost::testing::writeFile(inProject(top), "the first project");
         WizardInput input = completeInput();
         input.rule = rule;

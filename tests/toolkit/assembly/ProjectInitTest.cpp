@@ -16,6 +16,13 @@ void ProjectInitTest::SetUp() {
     formerWorkPart_ = NXOpen::Session::GetSession()->Parts()->Work()->FullPath().str();
 }
 
+void ProjectInitTest::startAgain() {
+    nxhost::resetSession();
+    openNewPart();
+    std::filesystem::remove_all(projectFolder());
+    std::filesystem::create_directory(projectFolder());
+}
+
 WizardInput ProjectInitTest::completeInput() const {
     return {"P100", "2024-05-20", "华东精密模具有限公司", "张伟", "前模仁", "CAVITY INSERT", "NAK80", "HRC33-37", "A01",
             "160x120x40", kMouldTemplate, kNumberFirstRule, projectFolder()};

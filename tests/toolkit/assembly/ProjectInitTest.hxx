@@ -56,6 +56,8 @@ class ProjectInitTest : public ToolkitTest {
 protected:
     void SetUp() override;
 
+    // A fresh session with a new work part and an empty project folder, for the next case of a table.
+    void startAgain();
     // A complete input: project P100 from the mould template, number first, into projectFolder().
     WizardInput completeInput() const;
     // Queues the user's pages and the finish; a refused finish keeps the wizard open, so the user

@@ -27,6 +27,7 @@ using Texts = std::vector<std::string>;
 
 constexpr const char* kButton = "ZENTRIK_SPLITPRODUCT_BTN";
 constexpr const char* kNoName = "部件名不能为空";
+constexpr const char* kUndoMark = "New Component File";
 constexpr const char* kNoBody = "没有选择对象，只创建空装配节点";
 constexpr const char* kNameNotAFileName =
     "部件名会成为文件名：不能是“.”或“..”，不能含有 \\ / : * ? \" < > | 或控制字符，首尾也不能是空格或点！";
@@ -45,6 +46,18 @@ protected:
         return nullptr;
     }
     static bool exists(const std::string& path) { return std::filesystem::exists(path); }
+    // The command's invisible marks set and not deleted again: a refusal must leave none behind in
+    // the user's undo list.
+    static long marksLeft() {
+        long left = 0;
+        for (const nxhost::HostEvent& event : nxhost::events()) {
+            if (event.text != kUndoMark) continue;
+            if (event.kind == nxhost::EventKind::UndoMark) ++left;
+            if (event.kind == nxhost::EventKind::UndoMarkDeleted) --left;
+        }
+        return left;
+    }
+    static std::size_t marksSet() { return nxhost::eventsOf(nxhost::EventKind::UndoMark).size(); }
 };
 
 // Default settings: the link is broken and the source deleted; the new part's body has the volume
@@ -158,6 +171,7 @@ TEST_F(SplitProduct, RefusalsMakeNothing) {
         nxhost::user().select("selectionObject", {"body:0"}).set("stringNewPartName", c.name).apply().cancel();
         press(kButton);
         EXPECT_EQ(messages(), Texts{c.message});
+        EXPECT_EQ(marksLeft(), 0);
         EXPECT_EQ(snapshot(scratch().path()), before);
         EXPECT_EQ(top()->Bodies()->ToArray().size(), 1u);
         EXPECT_EQ(top()->ComponentAssembly()->RootComponent()->GetChildren().size(), 2u);
@@ -246,6 +260,8 @@ TEST_F(SplitProduct, TheWorkPartComesBackAfterARefusedParentOrAnException) {
     press(kButton);
     ASSERT_EQ(boxes().size(), 1u);
     EXPECT_EQ(boxes().front().title, "Block Styler");
+    EXPECT_EQ(marksSet(), 1u);
+    EXPECT_EQ(marksLeft(), 0);
     EXPECT_FALSE(exists(inFolder("sub/insert.prt")));
     EXPECT_EQ(top()->Bodies()->ToArray().size(), 1u);
     EXPECT_EQ(NXOpen::Session::GetSession()->Parts()->Work(), top()) << "not the plate picked as parent";

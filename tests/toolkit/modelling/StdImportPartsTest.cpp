@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ModellingTest.hxx"
+#include "NXOpen/Body.hxx"
 #include "NXOpen/BodyCollection.hxx"
 #include "NXOpen/WCS.hxx"
 #include "NewPartFile.hxx"
@@ -25,10 +26,13 @@ class StdImportParts : public zentrik::testing::ModellingTest {
 protected:
     std::string featureFolder() { return install().data("standardFeaturePart"); }
 
-    // A 40 x 20 x 10 pocket tool body below z = 0, centred on the origin.
+    // A 40 x 20 x 10 pocket tool body below z = 0, centred on the origin, named and on a layer of
+    // its own.
     void addFeaturePart(const std::string& name) {
         nxhost::testing::writeNewPart(featureFolder() + "/" + name, 1, [](NXOpen::Part& part) {
-            nxhost::createBlock(part, Point3d(-20, -10, -10), 40, 20, 10);
+            NXOpen::Body* pocket = nxhost::createBlock(part, Point3d(-20, -10, -10), 40, 20, 10);
+            pocket->SetName("POCKET");
+            pocket->SetLayer(12);
         });
     }
 
@@ -77,6 +81,10 @@ TEST_F(StdImportParts, ApplyImportsTheChosenFeatureAtThePointLikeTheWcs) {
     ASSERT_EQ(boxes.size(), 1u) << transcript();
     const std::array<double, 6> expected{90, 30, 10, 110, 70, 20};
     for (std::size_t i = 0; i < 6; ++i) EXPECT_NEAR(boxes[0][i], expected[i], 1e-7) << i;
+    // The feature keeps its name and the layer it has in its own part.
+    const NXOpen::Body* pocket = part().Bodies()->ToArray().front();
+    EXPECT_EQ(pocket->Name().str(), "POCKET");
+    EXPECT_EQ(pocket->Layer(), 12);
 }
 
 TEST_F(StdImportParts, RefusalsAndFailuresKeepTheDialogOpen) {

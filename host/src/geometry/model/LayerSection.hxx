@@ -15,6 +15,8 @@ public:
     explicit LayerSection(NXOpen::BasePart& part) : part_(part) {}
 
     int status(int layer) const;
+    // The layer new objects go to.
+    int workLayer() const { return workLayer_; }
     // Throws std::invalid_argument for a layer or status out of range, or another status on the
     // work layer.
     void setStatus(int layer, int status);
