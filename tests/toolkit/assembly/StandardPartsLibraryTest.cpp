@@ -76,9 +76,11 @@ TEST_F(HostTest, StandardPartsAreOneSolidOfTheirNamedSize) {
     };
     std::set<std::string> checked;
     for (const Case& c : cases) checked.insert(c.file);
-    for (const std::string& file : zentrik::tools::standardPartFiles())
-        if (file.size() > 4 && file.compare(file.size() - 4, 4, ".prt") == 0)
+    for (const std::string& file : zentrik::tools::standardPartFiles()) {
+        if (file.size() > 4 && file.compare(file.size() - 4, 4, ".prt") == 0) {
             EXPECT_EQ(checked.count(file), 1u) << file << " is shipped but not checked here";
+        }
+    }
 
     NXOpen::PartCollection* parts = NXOpen::Session::GetSession()->Parts();
     nxhost::testing::UfSession uf;
