@@ -24,7 +24,9 @@ class RunnerRefusals : public HostTest {
 protected:
     std::string newPart() {
         const std::string part = scratch.file("model.prt");
-        if (!fs::exists(part)) EXPECT_EQ(runner("new " + part).exitCode, 0);
+        if (!fs::exists(part)) {
+            EXPECT_EQ(runner("new " + part).exitCode, 0);
+        }
         return part;
     }
     std::string script(const std::string& text) {

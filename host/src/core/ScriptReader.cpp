@@ -63,7 +63,7 @@ std::string visible(const std::string& word) {
 void checkLine(const std::string& line, int lineNumber) {
     const std::size_t bad = xmltext::firstBadUtf8Byte(line);
     for (std::size_t i = 0, length = 0; i < line.size(); i += length) {
-        if (i == bad) refuse(lineNumber, "byte " + std::to_string(i + 1) + " is not UTF-8");
+        if (i == bad && line[i] != '\0') refuse(lineNumber, "byte " + std::to_string(i + 1) + " is not UTF-8");
         const unsigned long codePoint = codePointAt(line, i, length);
         if (isControl(codePoint) && codePoint != '\t')
             refuse(lineNumber, "byte " + std::to_string(i + 1) + " is a control character (" + hexCodePoint(codePoint) + ")");
