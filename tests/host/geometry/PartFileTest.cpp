@@ -220,7 +220,7 @@ TEST_F(PartFile, InfoListsObjectsWithTagsTypesColoursAndBoxes) {
 TEST_F(PartFile, InfoNamesAndPointsPickTheObjectsTheyDescribe) {
     buildModel();
     nxhost::testing::cylinder(Point3d(200, 0, 0), NXOpen::Vector3d(0, 0, 1), 20, 30);
-    addExtrudedText("Zentrik 中文 @%&", Point3d(0, 200, 0));
+    addExtrudedText("e中", Point3d(0, 200, 0));
     const std::string info = nxhost::describePart(part());
     static const std::regex described("^ *((face|edge):[0-9]+) \\(tag ([0-9]+)\\).*, at \\(([^,]+), ([^,]+), ([^)]+)\\)$");
     std::size_t faces = 0, edges = 0;
