@@ -4,10 +4,17 @@
 #include <functional>
 #include <string>
 
+#include "NXOpen/Body.hxx"
+#include "NXOpen/CartesianCoordinateSystem.hxx"
+#include "NXOpen/Features/AssociativeLineBuilder.hxx"
+#include "NXOpen/Features/FeatureCollection.hxx"
+#include "NXOpen/Features/MoveObjectBuilder.hxx"
 #include "NXOpen/NXException.hxx"
 #include "NXOpen/PointCollection.hxx"
 #include "NXOpen/WCS.hxx"
 #include "TestGeometry.hxx"
+#include "geometry/kernel/ExactBox.hxx"
+#include "geometry/model/BodyObject.hxx"
 #include "geometry/model/ModelSection.hxx"
 #include "nxhost/HostEvents.hxx"
 #include "nxhost/ModelFactory.hxx"
@@ -103,6 +110,32 @@ TEST_F(ModellingRange, ProceduralCallsAnswerAStatus) {
         EXPECT_TRUE(named) << transcript();
     }
     EXPECT_TRUE(madeNothing());
+}
+
+// A move that would take one of its bodies out of the range moves none of them.
+TEST_F(ModellingRange, AMoveLeavingTheRangeMovesNothing) {
+    NXOpen::Body* near = nxhost::testing::block(Point3d(0, 0, 0), 10, 10, 10);
+    NXOpen::Body* far = nxhost::testing::block(Point3d(5000, 0, 0), 10, 10, 10);
+    const nxhost::Values9 identity{1, 0, 0, 0, 1, 0, 0, 0, 1};
+    NXOpen::CartesianCoordinateSystem& from = model().addCoordinateSystem(gp_Pnt(0, 0, 0), identity);
+    NXOpen::CartesianCoordinateSystem& to = model().addCoordinateSystem(gp_Pnt(999000, 0, 0), identity);
+    const auto xOf = [](NXOpen::Body* body) { return nxhost::exactBox(static_cast<nxhost::BodyObject*>(body)->shape()).min.X(); };
+    NXOpen::Features::MoveObjectBuilder* builder = part().BaseFeatures()->CreateMoveObjectBuilder(nullptr);
+    builder->ObjectToMoveObject()->Add(near);
+    builder->ObjectToMoveObject()->Add(far);
+    builder->TransformMotion()->SetOption(NXOpen::GeometricUtilities::ModlMotion::OptionsCsysToCsys);
+    builder->TransformMotion()->SetFromCsys(&from);
+    builder->TransformMotion()->SetToCsys(&to);
+    try {
+        builder->Commit();
+        ADD_FAILURE() << "not refused";
+    } catch (const NXOpen::NXException& e) {
+        EXPECT_NE(std::string(e.what()).find(kMillimetreRange), std::string::npos) << e.what();
+    }
+    builder->Destroy();
+    EXPECT_EQ(xOf(near), 0);
+    EXPECT_EQ(xOf(far), 5000);
+    EXPECT_EQ(part().Features()->ToArray().size(), 2u) << "no move feature";
 }
 
 }  // namespace

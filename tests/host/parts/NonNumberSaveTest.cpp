@@ -70,6 +70,7 @@ TEST(NonNumbers, NamesTheFirstInDocumentOrder) {
     EXPECT_FALSE(nxhost::firstNonNumber(nlohmann::json{{"a", {1, 2.5, "x"}}, {"b", nullptr}}).has_value());
     EXPECT_EQ(nxhost::firstNonNumber(nlohmann::json{{"a", {{{"c", 1.0}}, {{"d", inf}}}}, {"b", inf}}), "/a/1/d");
     EXPECT_EQ(nxhost::firstNonNumber(nlohmann::json(std::nan(""))), "");
+    EXPECT_EQ(nxhost::firstNonNumber(nlohmann::json{{"a/b~c", inf}}), "/a~1b~0c");
     // Nesting far deeper than any part holds is walked without running out of stack.
     nlohmann::json deep = inf;
     for (int i = 0; i < 100000; ++i) {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <type_traits>
+#include <variant>
 
 #include <BRepBndLib.hxx>
 #include <BndLib_Add3dCurve.hxx>
