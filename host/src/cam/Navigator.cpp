@@ -90,7 +90,7 @@ int UF_UI_ONT_ask_selected_nodes(int* count, tag_t** objects) try {
     *count = 0;
     *objects = nullptr;
     if (int status = nxhost::takeFault("UF_UI_ONT_ask_selected_nodes")) return status;
-    if (!nxhost::camSession().started) return UF_CAM_err_not_initialized;
+    if (!nxhost::camSession().started) return nxhost::refuseWithoutCamSession("UF_UI_ONT_ask_selected_nodes");
     std::vector<tag_t> tags;
     for (NXOpen::CAM::CAMObject* object : nxhost::orderedNavigatorSelection()) tags.push_back(object->Tag());
     *objects = nxhost::state().allocations.tagList(tags);
@@ -103,7 +103,7 @@ int UF_UI_ONT_ask_selected_nodes(int* count, tag_t** objects) try {
 int UF_UI_ONT_ask_view(UF_UI_ONT_view_t* view) try {
     if (view == nullptr) return UF_err_bad_parameter_number_1;
     if (int status = nxhost::takeFault("UF_UI_ONT_ask_view")) return status;
-    if (!nxhost::camSession().started) return UF_CAM_err_not_initialized;
+    if (!nxhost::camSession().started) return nxhost::refuseWithoutCamSession("UF_UI_ONT_ask_view");
     *view = nxhost::camSession().view;
     return 0;
 } catch (...) {
@@ -112,7 +112,7 @@ int UF_UI_ONT_ask_view(UF_UI_ONT_view_t* view) try {
 
 int UF_UI_ONT_switch_view(UF_UI_ONT_view_t view) try {
     if (int status = nxhost::takeFault("UF_UI_ONT_switch_view")) return status;
-    if (!nxhost::camSession().started) return UF_CAM_err_not_initialized;
+    if (!nxhost::camSession().started) return nxhost::refuseWithoutCamSession("UF_UI_ONT_switch_view");
     if (!nxhost::isView(view)) return UF_err_bad_parameter_number_1;
     nxhost::setNavigatorView(view);
     return 0;
@@ -122,7 +122,7 @@ int UF_UI_ONT_switch_view(UF_UI_ONT_view_t view) try {
 
 int UF_UI_ONT_refresh(void) try {
     if (int status = nxhost::takeFault("UF_UI_ONT_refresh")) return status;
-    if (!nxhost::camSession().started) return UF_CAM_err_not_initialized;
+    if (!nxhost::camSession().started) return nxhost::refuseWithoutCamSession("UF_UI_ONT_refresh");
     ++nxhost::camSession().refreshes;
     return 0;
 } catch (...) {
@@ -131,7 +131,7 @@ int UF_UI_ONT_refresh(void) try {
 
 int UF_UI_ONT_expand_view(void) try {
     if (int status = nxhost::takeFault("UF_UI_ONT_expand_view")) return status;
-    if (!nxhost::camSession().started) return UF_CAM_err_not_initialized;
+    if (!nxhost::camSession().started) return nxhost::refuseWithoutCamSession("UF_UI_ONT_expand_view");
     ++nxhost::camSession().expansions;
     return 0;
 } catch (...) {
