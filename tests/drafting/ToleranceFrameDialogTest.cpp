@@ -100,10 +100,23 @@ TEST_F(ToleranceFrameDialogTest, OkWithoutALeaderObjectIsRefusedAndPlacesNothing
     EXPECT_TRUE(undoMarks(nxhost::EventKind::UndoMark).empty());
 }
 
+TEST_F(ToleranceFrameDialogTest, OkWithoutAToleranceValueIsRefusedAndPlacesNothing) {
+    for (const char* value : {"", "  ", "\t"}) {
+        SCOPED_TRACE(std::string("value \"") + value + "\"");
+        reopenSample();
+        user().set("stringTValue", value).select("selectionStart", {"D30"}).ok().cancel();
+        press(kFrameButton);
+        EXPECT_EQ(messages(), std::vector<std::string>{"请输入公差值"});
+        EXPECT_EQ(closedBy(), "Cancel") << "the refused OK leaves the dialog open";
+        EXPECT_TRUE(frames().empty());
+        EXPECT_TRUE(undoMarks(nxhost::EventKind::UndoMark).empty());
+    }
+}
+
 TEST_F(ToleranceFrameDialogTest, AFailedCommitLeavesNoFrameAndNoUndoStep) {
     allowHostErrors();
     nxhost::injectFault("DraftingFeatureControlFrameBuilder::Commit", nxhost::FaultKind::StandardException);
-    user().select("selectionStart", {"D30"}).ok().cancel();
+    user().set("stringTValue", "0.01").select("selectionStart", {"D30"}).ok().cancel();
     press(kFrameButton);
     EXPECT_EQ(boxTexts().size(), 1u) << transcript();
     EXPECT_EQ(boxTexts().front().rfind("Block Styler: ", 0), 0u) << boxTexts().front();
@@ -168,7 +181,7 @@ TEST_F(ToleranceFrameDialogTest, ALeaderOnACurveOfADrawingViewLiesInThatView) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.picked) + " " + c.fault);
         if (*c.fault != '\0') nxhost::injectFault(c.fault, nxhost::FaultKind::ErrorStatus, 1);
-        user().select("selectionStart", {c.picked}).ok();
+        user().set("stringTValue", "0.01").select("selectionStart", {c.picked}).ok();
         press(kFrameButton);
         const auto made = frames();
         ASSERT_FALSE(made.empty()) << transcript();
