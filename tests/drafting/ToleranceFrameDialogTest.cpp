@@ -11,6 +11,7 @@
 #include "nxhost/FeatureControlFrames.hxx"
 #include "nxhost/Faults.hxx"
 #include "nxhost/HostEvents.hxx"
+#include "nxhost/ShownBlocks.hxx"
 
 namespace {
 
@@ -124,6 +125,19 @@ TEST_F(ToleranceFrameDialogTest, AFailedCommitLeavesNoFrameAndNoUndoStep) {
     EXPECT_EQ(undoMarks(nxhost::EventKind::UndoneToMark), std::vector<std::string>{"Feature Control Frame Dialog"});
     EXPECT_EQ(undoMarks(nxhost::EventKind::UndoMarkDeleted),
               (std::vector<std::string>{"Feature Control Frame", "Feature Control Frame Dialog"}));
+}
+
+// Fourteen columns 65 wide; the first, holding the size bands, is widened to 140 when filled.
+TEST_F(ToleranceFrameDialogTest, TheTableHasItsColumnWidths) {
+    show({"tree_controlTable"});
+    user().cancel();
+    press(kFrameButton);
+    const std::vector<nxhost::ShownTreeColumn> columns = lastLookAt("tree_controlTable").columns;
+    ASSERT_EQ(columns.size(), 14u);
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        EXPECT_EQ(columns[i].id, static_cast<int>(i));
+        EXPECT_EQ(columns[i].width, i == 0 ? 140 : 65) << "column " << i;
+    }
 }
 
 TEST_F(ToleranceFrameDialogTest, EachValueFieldFollowsItsToggle) {
