@@ -76,6 +76,7 @@ NXOpen::Part& ModelSection::part() const { return dynamic_cast<NXOpen::Part&>(pa
 BodyObject& ModelSection::addBody(const TopoDS_Shape& shape, int color) {
     bodies_.push_back(std::make_unique<BodyObject>(*this, shape, color));
     touch();
+    if (!loading_) part_.Contents().bodiesChanged();
     return *bodies_.back();
 }
 
@@ -84,6 +85,7 @@ void ModelSection::deleteBody(const BodyObject& body) {
     eraseObject(bodies_, &body);
     dropOutput(tag);
     touch();
+    if (!loading_) part_.Contents().bodiesChanged();
 }
 
 NXOpen::Curve& ModelSection::addCurve(CurveRecord record, int color) {
