@@ -201,4 +201,53 @@ TEST_F(RenameComponent, AnOldFileThatCannotBeDeletedIsReported) {
     }
 }
 
+// A part holding a body linked from the renamed part is saved naming the new file, so the link
+// keeps its source once the old file is deleted; a linking part that cannot be saved keeps the old
+// file.
+TEST_F(RenameComponent, PartsLinkedToTheRenamedPartNameItsNewFile) {
+    struct Case {
+        const char* why;
+        bool saveFails;
+        Texts messages;
+        std::string linkedFrom;  // as the plate's link names its source on disk
+    };
+    const Case cases[] = {
+        {"the linking part is saved", false, {}, "../gear_v2.prt"},
+        {"the linking part cannot be saved", true, {"链接部件保存失败，旧文件未删除：" + inFolder("sub/plate.prt")}, ""},
+    };
+    const auto original = snapshot(scratch().path());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        nxhost::resetSession();
+        for (const auto& [file, text] : original) nxhost::testing::writeFile(inFolder(file), text);
+        std::remove(inFolder("gear_v2.prt").c_str());
+        openAssembly();
+        nxhost::user()
+            .select("selectionObject", {"gear/body:0"})
+            .select("selectionParent", {"plate"})
+            .set("toggleAssociate", "true")
+            .ok();
+        press("ZENTRIK_ADDOBJ2COMP_BTN");
+        ASSERT_TRUE(messages().empty()) << transcript();
+        // The assembly is saved first, then the plate.
+        if (c.saveFails) nxhost::injectFault("BasePart::Save", nxhost::FaultKind::HostException, 1, 1);
+        nxhost::user().select("selection0", {"gear"}).set("string0", "gear_v2").apply().cancel();
+        press(kButton);
+        nxhost::clearFaults();
+        EXPECT_EQ(messages(), c.messages);
+        EXPECT_EQ(std::filesystem::exists(inFolder("gear.prt")), c.saveFails);
+
+        nxhost::resetSession();
+        auto* plate = dynamic_cast<NXOpen::Part*>(NXOpen::Session::GetSession()->Parts()->Open(inFolder("sub/plate.prt")));
+        ASSERT_NE(plate, nullptr);
+        const std::string info = nxhost::describePart(*plate);
+        if (c.linkedFrom.empty()) {
+            EXPECT_EQ(info.find("from body:0"), std::string::npos) << "the plate on disk is as it was: " << info;
+        } else {
+            EXPECT_NE(info.find("from body:0 of " + c.linkedFrom + ", moved by"), std::string::npos) << info;
+            EXPECT_NE(info.find(", associative\n"), std::string::npos) << info;
+        }
+    }
+}
+
 }  // namespace
