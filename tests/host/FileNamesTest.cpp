@@ -19,17 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using nxhost::testing::HostTest;
+using nxhost::testing::hostRefusalOf;
 using nxhost::testing::ScratchDir;
-
-// The message the call threw, empty when it threw none.
-std::string refusalOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const NXOpen::NXException& e) {
-        return e.what();
-    }
-    return "";
-}
 
 TEST_F(HostTest, ExistenceChecksIgnoreLetterCase) {
     ScratchDir scratch;
@@ -61,13 +52,13 @@ TEST_F(HostTest, ExistenceChecksIgnoreLetterCase) {
     // A new part never takes such a name, nor that of a link the user made there.
     for (const char* name : {"HOUSING.prt", "Gone.PRT"}) {
         const std::string path = scratch.file(name);
-        EXPECT_EQ(refusalOf([&] { nxhost::createEmptyPartFile(path, 1); }),
+        EXPECT_EQ(hostRefusalOf([&] { nxhost::createEmptyPartFile(path, 1); }),
                   "Cannot create part " + path + ": a file of that name exists already");
     }
     NXOpen::FileNew* fileNew = NXOpen::Session::GetSession()->Parts()->FileNew();
     fileNew->SetTemplateFileName(NXOpen::FileNew::kPlainMetricTemplate);
     fileNew->SetNewFileName(scratch.file("HOUSING.prt"));
-    EXPECT_EQ(refusalOf([&] { fileNew->Commit(); }), "The file " + scratch.file("HOUSING.prt") + " exists already");
+    EXPECT_EQ(hostRefusalOf([&] { fileNew->Commit(); }), "The file " + scratch.file("HOUSING.prt") + " exists already");
     fileNew->Destroy();
 
     EXPECT_EQ(nxhost::testing::readFile(scratch.file("housing.prt")), "the user's housing");

@@ -21,21 +21,12 @@ namespace {
 
 using namespace NXOpen;
 using nxhost::testing::HostTest;
+using nxhost::testing::hostRefusalOf;
 using nxhost::testing::readFile;
 using nxhost::testing::ScratchDir;
 namespace fs = std::filesystem;
 
 PartCollection* parts() { return Session::GetSession()->Parts(); }
-
-// The message the call threw, empty when it threw none.
-std::string refusalOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const NXException& e) {
-        return e.what();
-    }
-    return "";
-}
 
 bool holdsBox(const Part& part, const std::string& box) {
     return nxhost::describePart(part).find("box " + box) != std::string::npos;
@@ -56,7 +47,7 @@ TEST_F(HostTest, ANewPartNeverTakesThePathOfAPartAlreadyOpen) {
     parts()->SetDisplay(open);
 
     for (const std::string& spelling : {path, scratch.path() + "/./open.prt"}) {
-        EXPECT_EQ(refusalOf([&] { parts()->NewDisplay(spelling, BasePart::UnitsMillimeters); }),
+        EXPECT_EQ(hostRefusalOf([&] { parts()->NewDisplay(spelling, BasePart::UnitsMillimeters); }),
                   "A part named " + spelling + " is already open");
     }
     EXPECT_EQ(parts()->ToArray().size(), 1u);
@@ -112,7 +103,7 @@ TEST_F(HostTest, APartReplacedWhileItIsOpenedIsReadFromItsNewFile) {
     part.reset();
 
     for (int attempt = 0; attempt < 20; ++attempt) nxhost::injectAction("readPartFileBytes", replace);
-    EXPECT_EQ(refusalOf([&] { nxhost::readPartFile(path); }),
+    EXPECT_EQ(hostRefusalOf([&] { nxhost::readPartFile(path); }),
               "Cannot open part " + path + ": the file keeps being replaced while it is opened");
     nxhost::clearFaults();
 }

@@ -11,6 +11,8 @@
 #include "NXOpen/Body.hxx"
 #include "NXOpen/BodyCollection.hxx"
 #include "NXOpen/PartCollection.hxx"
+#include "NXOpen/Features/Feature.hxx"
+#include "NXOpen/Features/FeatureCollection.hxx"
 #include "NXOpen/PartSaveStatus.hxx"
 #include "NXOpen/Session.hxx"
 #include "TestGeometry.hxx"
