@@ -37,7 +37,8 @@ protected:
 };
 
 // Each command that adds a body to a part whose one material weighed it, or removes the body
-// without material from it; then the attribute tool with 1000 kg/m³ typed.
+// without material from it; then the attribute tool, with 1000 kg/m³ typed where it asks for a
+// density.
 TEST_F(NewBodiesWeigh, TheAttributeToolSeesTheBodiesACommandLeft) {
     struct Case {
         const char* command;
@@ -100,7 +101,9 @@ TEST_F(NewBodiesWeigh, TheAttributeToolSeesTheBodiesACommandLeft) {
 
         NXOpen::Session::GetSession()->Parts()->SetDisplay(weighed);
         nxhost::user().add({"show", {"label0"}}).add({"show", {"double0"}});
-        nxhost::user().set("double0", std::to_string(kTypedDensity)).press("button0").ok();
+        // A hidden field cannot be typed into.
+        if (c.densityShown) nxhost::user().set("double0", std::to_string(kTypedDensity));
+        nxhost::user().press("button0").ok();
         press(kAttributeTool);
         EXPECT_EQ(lastLookAt("label0").properties.at("Label").at(0), c.state);
         EXPECT_EQ(lastLookAt("double0").properties.at("Show").at(0), c.densityShown ? "true" : "false");
