@@ -13,7 +13,7 @@
 extern "C" {
 
 int UF_MODL_create_set_of_feature(const char* name, const tag_t* features, int number_of_features, int hide_state,
-                                  tag_t* feature_set) {
+                                  tag_t* feature_set) try {
     if (int status = nxhost::ufEnter("UF_MODL_create_set_of_feature")) return status;
     NXOpen::Part* work = nxhost::state().work;
     if (work == nullptr) return UF_err_operation_failed;
@@ -33,5 +33,7 @@ int UF_MODL_create_set_of_feature(const char* name, const tag_t* features, int n
     set.SetName(name);
     *feature_set = set.Tag();
     return 0;
+} catch (...) {
+    return nxhost::ufFailure("UF_MODL_create_set_of_feature");
 }
 }
