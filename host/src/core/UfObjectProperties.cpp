@@ -5,6 +5,7 @@
 #include "NXOpen/DisplayableObject.hxx"
 #include "NXOpen/NXObject.hxx"
 #include "core/Tags.hxx"
+#include "core/TextCheck.hxx"
 #include "core/UfCall.hxx"
 #include "uf/uf_obj.h"
 
@@ -18,6 +19,7 @@ int UF_OBJ_set_name(tag_t object, const char* name) try {
     // A name must fit the buffer UF_OBJ_ask_name fills; nothing beyond its limit is read.
     const void* end = std::memchr(name, '\0', UF_OBJ_NAME_LEN + 1);
     if (end == nullptr) return UF_OBJ_err_name_too_long;
+    if (nxhost::refuseNonUtf8("UF_OBJ_set_name", name)) return UF_err_bad_parameter_number_2;
     named->SetName(NXOpen::NXString(std::string(name, static_cast<const char*>(end))));
     return 0;
 } catch (...) {

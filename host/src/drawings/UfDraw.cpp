@@ -5,6 +5,7 @@
 #include "core/HostAllocations.hxx"
 #include "core/HostState.hxx"
 #include "core/Tags.hxx"
+#include "core/TextCheck.hxx"
 #include "core/UfCall.hxx"
 #include "drawings/DrawingsSection.hxx"
 #include "uf/uf.h"
@@ -28,7 +29,7 @@ extern "C" {
 
 int UF_DRAW_create_drawing(const char* name, UF_DRAW_info_p_t drawing_info, tag_t* drawing_tag) try {
     if (int status = nxhost::ufEnter("UF_DRAW_create_drawing")) return status;
-    if (name == nullptr) return UF_err_bad_parameter_number_1;
+    if (name == nullptr || nxhost::refuseNonUtf8("UF_DRAW_create_drawing", name)) return UF_err_bad_parameter_number_1;
     if (drawing_info == nullptr) return UF_err_bad_parameter_number_2;
     if (drawing_tag == nullptr) return UF_err_bad_parameter_number_3;
     *drawing_tag = NULL_TAG;

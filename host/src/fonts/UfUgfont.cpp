@@ -1,6 +1,7 @@
 // The font table calls of the procedural interface.
 #include "core/HostState.hxx"
 #include "core/Tags.hxx"
+#include "core/TextCheck.hxx"
 #include "core/UfCall.hxx"
 #include "fonts/FontTable.hxx"
 #include "uf/uf.h"
@@ -45,7 +46,7 @@ int UF_UGFONT_add_font(tag_t font_table, const char* font_name, int* font_index)
     if (int status = nxhost::ufEnter("UF_UGFONT_add_font")) return status;
     if (font_index == nullptr) return UF_err_bad_parameter_number_3;
     *font_index = -1;
-    if (font_name == nullptr) return UF_err_bad_parameter_number_2;
+    if (font_name == nullptr || nxhost::refuseNonUtf8("UF_UGFONT_add_font", font_name)) return UF_err_bad_parameter_number_2;
     nxhost::FontTable* table = nullptr;
     if (int status = fontTable(font_table, table)) return status;
     const int index = table->add(font_name);

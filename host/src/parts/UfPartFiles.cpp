@@ -10,6 +10,7 @@
 #include "NXOpen/Session.hxx"
 #include "core/FailMessages.hxx"
 #include "core/Tags.hxx"
+#include "core/TextCheck.hxx"
 #include "core/UfCall.hxx"
 #include "parts/PartLoading.hxx"
 #include "uf/uf_cfi.h"
@@ -27,7 +28,8 @@ const nxhost::FailMessageRegistrar messages({
 NXOpen::PartCollection& parts() { return *NXOpen::Session::GetSession()->Parts(); }
 
 NXOpen::BasePart* loadedPart(const char* name) {
-    if (name == nullptr || *name == '\0') return nullptr;
+    // Parts are known by UTF-8 names only: a name that is not UTF-8 names no loaded part.
+    if (name == nullptr || *name == '\0' || !nxhost::notUtf8(name).empty()) return nullptr;
     return parts().FindObject(NXOpen::NXString(name));
 }
 
