@@ -21,6 +21,8 @@ NXOpen::TaggedObject* findTag(tag_t tag) {
     return it == registry().live.end() ? nullptr : it->second;
 }
 
+bool isDeadTag(tag_t tag) { return tag != 0 && tag < registry().next && findTag(tag) == nullptr; }
+
 }  // namespace nxhost
 
 namespace NXOpen {

@@ -1,4 +1,6 @@
 // Object colour and deletion of the procedural interface.
+#include <string>
+
 #include "NXOpen/DisplayableObject.hxx"
 #include "NXOpen/Features/Feature.hxx"
 #include "core/Tags.hxx"
@@ -7,6 +9,7 @@
 #include "geometry/model/FeatureObject.hxx"
 #include "geometry/model/ModelSection.hxx"
 #include "geometry/model/ObjectDeletion.hxx"
+#include "nxhost/HostEvents.hxx"
 #include "uf/uf_obj.h"
 
 namespace {
@@ -38,7 +41,16 @@ int UF_OBJ_set_layer(tag_t object, int layer) {
 int UF_OBJ_delete_object(tag_t object) {
     if (int status = nxhost::ufEnter("UF_OBJ_delete_object")) return status;
     NXOpen::TaggedObject* found = nxhost::findTag(object);
-    if (found == nullptr) return UF_err_bad_tag;
+    if (found == nullptr) {
+        // The host gives a deleted object's tag to a new object, so deleting by a tag kept past its
+        // object's deletion may delete something else: this host never reuses tags, and says so.
+        if (nxhost::isDeadTag(object))
+            nxhost::recordEvent({nxhost::EventKind::HostError, "",
+                                 "UF_OBJ_delete_object: object " + std::to_string(object) +
+                                     " was deleted before; its tag may by now name another object",
+                                 0});
+        return UF_err_bad_tag;
+    }
     // Faces, edges and vertices belong to their body; other objects are not deleted this way.
     if (!nxhost::deleteModelObject(*found)) return UF_err_operation_failed;
     return 0;
