@@ -34,8 +34,7 @@ enum class EventKind {
                       // shows one event for its column titles and one per row, each with cells =
                       // the texts column by column (empty ones too), code = the row's depth
     ScriptError,      // text = what the scripted user could not do
-    HostError,        // text = a call the host refused that has no error channel of its own, or a
-                      // deletion by the tag of an object deleted before
+    HostError,        // text = a call the host refused that has no error channel of its own
     WindowsMessageBox,  // title = application caption, text, code = box type (MB_ flags)
     ExcelWorkbook,      // title = workbook name, text = the file in the viewing folder that shows it,
                         // code = Excel instance id

@@ -1,4 +1,5 @@
 #include "core/Tags.hxx"
+#include "core/DeadTags.hxx"
 
 #include <unordered_map>
 

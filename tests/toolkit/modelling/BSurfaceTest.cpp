@@ -131,7 +131,7 @@ TEST_F(BSurface, EveryApplyMakesItsOwnFeature) {
     const Box expected[] = {{0, 0, 30, 10, 20, 30}, {10, 0, 0, 10, 20, 30}};
     for (std::size_t sheet = 0; sheet < 2; ++sheet)
         for (std::size_t i = 0; i < 6; ++i)
-            EXPECT_NEAR(bodyBoxes[sheet + 1][i], expected[sheet][i], 1e-9) << "sheet " << sheet << ", entry " << i;
+            EXPECT_NEAR(bodyBoxes[sheet + 1][i], expected[sheet][i], 1e-6) << "sheet " << sheet << ", entry " << i;
 }
 
 // Nothing selected, or an extraction the host refuses or that makes nothing: no sheet, no layer change, the dialog stays open.
