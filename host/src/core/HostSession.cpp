@@ -7,6 +7,7 @@
 #include "NXOpen/NXException.hxx"
 #include "NXOpen/Session.hxx"
 #include "core/HostState.hxx"
+#include "geometry/model/ModelSection.hxx"
 #include "parts/PartContents.hxx"
 #include "uf/uf_part.h"
 
@@ -44,6 +45,12 @@ std::string describePart(const NXOpen::Part& part) {
     out << "  units: " << (part.PartUnits() == NXOpen::BasePart::UnitsInches ? "inches" : "millimeters") << "\n";
     part.Contents().describe(out);
     return out.str();
+}
+
+std::vector<std::pair<std::string, std::string>> describeSections(NXOpen::Part& part) {
+    // Every part has a model (its tolerance, WCS and work view), even one whose file left it out.
+    part.Contents().section(ModelSection::kSectionName);
+    return part.Contents().describeEach();
 }
 
 std::vector<std::string> checkPart(const NXOpen::BasePart& part) { return part.Contents().check(); }

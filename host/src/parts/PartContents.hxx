@@ -38,6 +38,11 @@ public:
     virtual void check(std::vector<std::string>& findings) const { (void)findings; }
 };
 
+// A description made to be matched against another one object by object (the runner's change
+// report): sections then also give the tag of objects that `nxhost info` names without it.
+void describeForMatching(std::ostream& out);
+bool isDescribedForMatching(std::ostream& out);
+
 using SectionFactory = std::function<std::unique_ptr<PartSection>(NXOpen::BasePart&)>;
 
 class PartContents {
@@ -54,6 +59,9 @@ public:
     nlohmann::json save() const;
     void load(const nlohmann::json& sections);
     void describe(std::ostream& out) const;
+    // Each section the part has, by its name, described for matching (see below); a section that
+    // holds nothing shows its settings, so that its first object does not make them look new.
+    std::vector<std::pair<std::string, std::string>> describeEach() const;
     // What the sections find unsound, section by section; empty for a sound part.
     std::vector<std::string> check() const;
     // The objects of every section the part has, section by section.
