@@ -118,13 +118,17 @@ std::string identityOf(const std::string& line) {
 }
 
 std::string holderLabelOf(const std::string& line) {
-    std::string label = headOf(line);
-    const std::string tag = tagOf(label);
-    if (tag.empty()) return label;
-    const std::string written = "(" + tag + ")";
-    const std::size_t at = label.find(written);
-    const bool blankBefore = at > 0 && label[at - 1] == ' ';
-    return label.erase(blankBefore ? at - 1 : at, written.size() + (blankBefore ? 1 : 0));
+    std::string label;
+    int depth = 0;
+    bool quoted = false;
+    for (char c : headOf(line)) {
+        if (c == '"' && depth == 0) quoted = !quoted;
+        if (!quoted && c == '(') ++depth;
+        if (depth == 0 && !(c == ' ' && (label.empty() || label.back() == ' '))) label += c;
+        if (!quoted && c == ')' && depth > 0) --depth;
+    }
+    while (!label.empty() && (label.back() == ' ' || label.back() == ':')) label.pop_back();
+    return label;
 }
 
 std::string withoutPlaces(const std::string& text) {

@@ -20,7 +20,8 @@ std::string tagOf(const std::string& line);
 // ("drawing 30", "pmi 4").
 std::string identityOf(const std::string& line);
 
-// The line's head as a holder of other lines is shown: without its tag.
+// The line's head as a holder of other lines is shown: without its tag and remarks in
+// parentheses ("(open)"), or the colon that ends a line of a list ("program order:").
 std::string holderLabelOf(const std::string& line);
 
 // "kind:N" names ("body:0", "curve:3") replaced by "kind:#": they follow an object's place among

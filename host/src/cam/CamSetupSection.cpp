@@ -36,7 +36,6 @@ void CamSetupSection::load(const nlohmann::json& data) {
 }
 
 void CamSetupSection::describe(std::ostream& out) const {
-    if (!setup_) return;
     const CamModel& model = setup_->Model();
     out << "  CAM setup\n    template types:";
     if (model.templateTypes().empty()) out << " (none)";

@@ -50,7 +50,7 @@ std::string describePart(const NXOpen::Part& part) {
 std::vector<std::pair<std::string, std::string>> describeSections(NXOpen::Part& part) {
     // Every part has a model (its tolerance, WCS and work view), even one whose file left it out.
     part.Contents().section(ModelSection::kSectionName);
-    return part.Contents().describeEach();
+    return part.Contents().describeEach(ModelSection::kSectionName);
 }
 
 std::vector<std::string> checkPart(const NXOpen::BasePart& part) { return part.Contents().check(); }

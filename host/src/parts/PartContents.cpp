@@ -61,9 +61,10 @@ void PartContents::describe(std::ostream& out) const {
         if (!content->empty()) content->describe(out);
 }
 
-std::vector<std::pair<std::string, std::string>> PartContents::describeEach() const {
+std::vector<std::pair<std::string, std::string>> PartContents::describeEach(const std::string& alsoEmpty) const {
     std::vector<std::pair<std::string, std::string>> described;
     for (const auto& [name, content] : sections_) {
+        if (content->empty() && name != alsoEmpty) continue;
         std::ostringstream out;
         describeForMatching(out);
         content->describe(out);

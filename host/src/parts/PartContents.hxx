@@ -59,9 +59,10 @@ public:
     nlohmann::json save() const;
     void load(const nlohmann::json& sections);
     void describe(std::ostream& out) const;
-    // Each section the part has, by its name, described for matching (see below); a section that
-    // holds nothing shows its settings, so that its first object does not make them look new.
-    std::vector<std::pair<std::string, std::string>> describeEach() const;
+    // Each section that holds something, by its name, described for matching (see below), and the
+    // one named alsoEmpty even when it holds nothing: its settings then do not look new when it
+    // gets its first object.
+    std::vector<std::pair<std::string, std::string>> describeEach(const std::string& alsoEmpty) const;
     // What the sections find unsound, section by section; empty for a sound part.
     std::vector<std::string> check() const;
     // The objects of every section the part has, section by section.
