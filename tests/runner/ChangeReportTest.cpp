@@ -99,7 +99,7 @@ TEST_F(ChangeReport, EveryKindIsToldOnceByItsIdentityWithOldAndNewValues) {
          {"created: ", "deleted: "}},
         {"a face's translucency", "zentrikToolKits", "ZENTRIK_CHANGETRANSLUCENCY_BTN", "modelling/pocket_plate.prt",
          "modelling/face_translucency.script", "",
-         {"changed: face:| (tag |translucency 60|(none → translucency 60)"},
+         {"changed: face:| (tag |): planar face of body:0, colour 87, translucency 60, width 5, at (|) (none → translucency 60, width 5)"},
          {"created: ", "deleted: "}},
         {"a dimension's tolerance", "Draftmate", "DMT_FIT_BTN", "drafting/dimensions.prt", "drafting/zone_f7.script", "",
          {"changed: dimensions > dimension:4 \"C600\" > tolerance: limit and fit f7, shown as symbol and tolerance "
@@ -135,8 +135,9 @@ TEST_F(ChangeReport, EveryKindIsToldOnceByItsIdentityWithOldAndNewValues) {
         std::set<std::string> tags;
         for (const std::string& line : lines) {
             std::smatch tag;
-            if (std::regex_search(line, tag, std::regex("\\(tag [0-9]+\\)")))
+            if (std::regex_search(line, tag, std::regex("\\(tag [0-9]+\\)"))) {
                 EXPECT_TRUE(tags.insert(tag.str()).second) << tag.str() << " told twice\n" << run.output;
+            }
         }
     }
 }
