@@ -99,6 +99,8 @@ bool writeAllAt(int descriptor, const std::string& bytes) {
     return true;
 }
 
+InPlaceWriteHook inPlaceWriteHook = nullptr;
+
 // The whole content from the start, or nothing when it cannot be read.
 bool readAll(int descriptor, std::string& bytes) {
     bytes.clear();
@@ -129,12 +131,17 @@ bool writeInPlace(const std::string& path, const std::string& content, int extra
     std::string old;
     if (!readAll(file.get(), old)) return false;
     std::string check;
-    if (replaceContent(file.get(), content) && readAll(file.get(), check) && check == content) return true;
+    if (replaceContent(file.get(), content)) {
+        if (inPlaceWriteHook != nullptr) inPlaceWriteHook(file.get());
+        if (readAll(file.get(), check) && check == content) return true;
+    }
     replaceContent(file.get(), old);
     return false;
 }
 
 }  // namespace
+
+void setInPlaceWriteHook(InPlaceWriteHook hook) { inPlaceWriteHook = hook; }
 
 bool writeFileAtomically(const std::string& path, const std::string& content) {
     // A symbolic link stays a link: the file it leads to gets the content. Renaming over the link

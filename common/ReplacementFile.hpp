@@ -43,4 +43,10 @@ private:
 // rewritten in place, read back to check, and given its old content again on any failure.
 bool writeFileAtomically(const std::string& path, const std::string& content);
 
+// Lets a test disturb an in-place rewrite after the write and before it is read back (a device that
+// takes a write and keeps something else); it gets the file's descriptor. Null, the default, does
+// nothing.
+using InPlaceWriteHook = void (*)(int descriptor);
+void setInPlaceWriteHook(InPlaceWriteHook hook);
+
 }  // namespace zentrik

@@ -1,8 +1,10 @@
 // The deviation tables and the tolerance grid layout files of the limits-and-fits dialog.
 #include <sstream>
+#include <vector>
 
 #include "FuzzEntries.hpp"
 #include "ScratchInstall.hpp"
+#include "nxhost/HostEvents.hxx"
 #include "nxhost/HostSession.hxx"
 #include "drafting/fit/FitTables.hpp"
 #include "drafting/fit/GridLayout.hpp"
@@ -32,8 +34,11 @@ Outcome feedFitTables(std::string_view bytes) {
     while (std::getline(grid, line))
         for (const std::string& cell : zentrik::gridLineCells(line))
             if (zentrik::readGridCell(cell).action == zentrik::GridCell::Action::Caption) ++captions;
-    outcome.accepted = true;
-    outcome.message = std::to_string(captions) + " caption(s)";
+    // A table that does not give a looked-up value is refused the way the user meets it: with the
+    // message of the lookup.
+    const std::vector<nxhost::HostEvent> shown = nxhost::eventsOf(nxhost::EventKind::Message);
+    outcome.accepted = shown.empty();
+    outcome.message = shown.empty() ? std::to_string(captions) + " caption(s)" : shown.front().text;
     return outcome;
 }
 

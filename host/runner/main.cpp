@@ -12,6 +12,7 @@
 #include "PictureReport.hxx"
 #include "RunnerOptions.hxx"
 #include "Transcript.hxx"
+#include "UnseenHostErrors.hxx"
 #include "nxhost/Drawings.hxx"
 #include "nxhost/Excel.hxx"
 #include "nxhost/HostEvents.hxx"
@@ -27,6 +28,7 @@
 namespace {
 
 using nxhost::runner::Options;
+using nxhost::runner::unseenHostErrors;
 
 enum ExitCode { kDone = 0, kError = 1, kNotLoaded = 2, kScriptFailed = 3, kUnanswered = 4, kSaveFailed = 5, kUsage = 64 };
 
@@ -124,6 +126,13 @@ int press(const Options& options) {
         const std::string refused = refusedFiles(eventsBefore);
         if (!refused.empty()) {
             report.failure = "the host refused " + refused;
+            code = kError;
+        }
+    }
+    if (code == kDone) {
+        const std::string unseen = unseenHostErrors(eventsBefore);
+        if (!unseen.empty()) {
+            report.failure = "the host refused a call and the user was not told: " + unseen;
             code = kError;
         }
     }

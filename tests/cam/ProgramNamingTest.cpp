@@ -86,6 +86,19 @@ TEST(NameReplacementTest, RepeatsFromTheStartUntilTheTextIsGone) {
     }
 }
 
+// A replacement that brings the name to the host's longest name is made; one character more is not.
+TEST(NameReplacementTest, ANameMayGrowToTheLongestTheHostTakesAndNoFurther) {
+    constexpr std::size_t kLongest = 128;
+    const std::string fits = std::string(kLongest - 2, 'A') + "B";       // B -> CC: exactly the longest
+    const std::string tooLong = std::string(kLongest - 1, 'A') + "B";    // B -> CC: one over
+    const zentrik::NameReplacement made = zentrik::replaceUntilGone(fits, "B", "CC", kLongest);
+    EXPECT_EQ(made.outcome, ReplacementOutcome::Replaced);
+    EXPECT_EQ(made.name, std::string(kLongest - 2, 'A') + "CC");
+    const zentrik::NameReplacement refused = zentrik::replaceUntilGone(tooLong, "B", "CC", kLongest);
+    EXPECT_EQ(refused.outcome, ReplacementOutcome::TooLong);
+    EXPECT_EQ(refused.name, tooLong);
+}
+
 TEST(CamFindReplaceTest, FindsTheUpperCasedTextAndWordsRefusalsForTheObjectKind) {
     const zentrik::CamFindReplaceTexts texts = {"not in name", "too long"};
     const struct {

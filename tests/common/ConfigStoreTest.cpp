@@ -95,6 +95,9 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"BangComment", "!KEY=1\n", "KEY", -2, ""},
         ValueCase{"BlankBeforeHashIsAKeyLine", " #KEY=1\n", "KEY", -2, ""},
         ValueCase{"KeyStartingWithHashFound", " #KEY=1\n", "#key", 0, "1"},
+        // A comment stays a comment even when the key asked for starts the way it does.
+        ValueCase{"CommentIsNoLineOfAKeyStartingWithHash", "#KEY=1\n", "#KEY", -2, ""},
+        ValueCase{"CommentIsNoLineOfAKeyStartingWithBang", "!KEY=1\n", "!key", -2, ""},
         ValueCase{"LastLineWithoutLineEnd", "A=1\nKEY=last", "KEY", 0, "last"},
         ValueCase{"OnlyComments", "# one\n! two\n", "KEY", -2, ""},
         ValueCase{"EmptyFile", "", "KEY", -2, ""},

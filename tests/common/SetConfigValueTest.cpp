@@ -2,7 +2,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <set>
 #include <ostream>
@@ -48,6 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
         RewriteCase{"LastLineWithoutLineEndStaysWithout", "A=1\nKEY=old", "KEY", "v", "A=1\nKEY = v"},
         RewriteCase{"EveryMatchingLineRewritten", "KEY=1\nx\nkey=\n", "Key", "v", "Key = v\nx\nKey = v\n"},
         RewriteCase{"CommentsUntouched", "#KEY=1\n!KEY=2\n #KEY=3\n", "KEY", "v", "#KEY=1\n!KEY=2\n #KEY=3\n"},
+        RewriteCase{"CommentsOfAKeyStartingWithHashUntouched", "#KEY=1\n!KEY=2\n", "#KEY", "v", "#KEY=1\n!KEY=2\n"},
         RewriteCase{"MissingKeyIsNotAdded", "A=1\n\n", "KEY", "v", "A=1\n\n"},
         RewriteCase{"EmptyLinesKeptNoneAdded", "\n\nKEY=1\n\n", "KEY", "2", "\n\nKEY = 2\n\n"},
         RewriteCase{"EmptyFileStaysEmpty", "", "KEY", "v", ""},
@@ -116,6 +119,33 @@ TEST_F(SetConfigValueTest, ALinkedConfigFileStaysALink) {
     EXPECT_TRUE(std::filesystem::is_symlink(link));
     EXPECT_EQ(install().read("Data/shared.dat"), "KEY = new\n");
     EXPECT_EQ(dataFolderNames(install()), namesBefore);
+}
+
+// A config.dat that leads to a pipe is no file to rewrite: reading it would wait for a writer, and a
+// rewrite would put a plain file in the pipe's place.
+TEST_F(SetConfigValueTest, ALinkToAPipeIsRefusedAndThePipeStays) {
+    const std::string pipe = install().data("pipe");
+    const std::string link = install().data("config.dat");
+    install().remove("Data/config.dat");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    ASSERT_EQ(::symlink("pipe", link.c_str()), 0);
+    // Held open for writing, so that opening the pipe for reading does not wait.
+    int writer = ::open(pipe.c_str(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(writer, 0);
+
+    auto result = std::async(std::launch::async, [] { return zentrik::setConfigValue("KEY", "new"); });
+    // A read of the pipe would wait for ever; letting the writer go ends it, so a wrong path shows
+    // as a wrong outcome rather than a hung test.
+    if (result.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
+        ::close(writer);
+        writer = -1;
+    }
+    EXPECT_EQ(result.get(), -1);
+    if (writer >= 0) ::close(writer);
+    struct stat entry {};
+    ASSERT_EQ(::stat(pipe.c_str(), &entry), 0);
+    EXPECT_TRUE(S_ISFIFO(entry.st_mode)) << "the pipe was replaced";
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
 }
 
 TEST_F(SetConfigValueTest, MissingConfigFileIsNotCreated) {

@@ -135,6 +135,21 @@ TEST(WholeFileWrite, AFailedWriteLeavesTheOldContentWhole) {
     }
 }
 
+// A write the file took without complaint but that does not read back as written (a failing disk
+// or device) is no success: the old content goes back.
+TEST(WholeFileWrite, AnInPlaceRewriteThatDoesNotReadBackAsWrittenGivesTheOldContentBack) {
+    ScratchDir scratch;
+    const std::string path = scratch.file("prefs.xml");
+    writeFile(path, kOld);
+    nxhost::testing::ScopedFolderWithoutNewFiles locked(scratch.path());
+    if (!locked.unchangeable()) GTEST_SKIP() << "cannot make a folder refuse new files here";
+    zentrik::setInPlaceWriteHook([](int descriptor) { ASSERT_EQ(::pwrite(descriptor, "X", 1, 3), 1); });
+    const bool written = zentrik::writeFileAtomically(path, kNew);
+    zentrik::setInPlaceWriteHook(nullptr);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(readFile(path), kOld);
+}
+
 TEST(WholeFileWrite, ALinkToAFileNotYetThereMakesTheFileAndStaysALink) {
     ScratchDir scratch;
     std::filesystem::create_symlink("target.xml", scratch.file("prefs.xml"));

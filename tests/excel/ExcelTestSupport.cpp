@@ -1,11 +1,25 @@
 #include "ExcelTestSupport.hxx"
 
 #include <charconv>
+#include <cstdlib>
 
+#include "TempInstall.hxx"
 #include "platform/ole_bstr.h"
 #include "platform/wide_text.h"
 
 namespace excel_test {
+
+std::optional<std::string> openpyxlRefusal(const std::string& workbook) {
+    if (std::system("/usr/bin/python3 -c 'import openpyxl' 2>/dev/null") != 0) return std::nullopt;
+    nxhost::testing::ScratchDir scratch;
+    const std::string script = scratch.file("load.py");
+    const std::string output = scratch.file("out.txt");
+    nxhost::testing::writeFile(script, "import sys, openpyxl\nopenpyxl.load_workbook(sys.argv[1])\n");
+    const int status = std::system(("/usr/bin/python3 " + script + " '" + workbook + "' > " + output + " 2>&1").c_str());
+    if (status == 0) return std::string();
+    const std::string said = nxhost::testing::readFile(output);
+    return said.empty() ? std::string("openpyxl could not load ") + workbook : said;
+}
 
 nxhost::excel::InstanceInfo ExcelTest::onlyInstance() {
     const std::vector<nxhost::excel::InstanceInfo> all = nxhost::excel::instances();

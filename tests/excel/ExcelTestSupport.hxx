@@ -2,6 +2,7 @@
 // an Excel instance holds, and small helpers to drive the stand-in through IDispatch.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,10 @@ protected:
 
     nxhost::testing::ScratchDir scratch_;
 };
+
+// What openpyxl, a namespace-aware reader of another make, says when it cannot load the workbook:
+// empty when it loads it, nullopt when openpyxl is not installed.
+std::optional<std::string> openpyxlRefusal(const std::string& workbook);
 
 // The value of a cell as text ("" for an empty cell, numbers in the shortest form).
 std::string cellText(const xlsx::Worksheet& sheet, int row, int column);

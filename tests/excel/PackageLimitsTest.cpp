@@ -3,8 +3,10 @@
 // writer declares its own namespace prefixes, whatever the template chose.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
+#include "ExcelTestSupport.hxx"
 #include "TempInstall.hxx"
 #include "xlsx/Error.hxx"
 #include "xlsx/Package.hxx"
@@ -51,11 +53,46 @@ TEST(PackageLimits, TheWriterUsesItsOwnPrefixForRelationships) {
     const xlsx::Package written = xlsx::Workbook::readFile(kRegressions + "accepted-digit_prefix.xlsx").write();
     const std::string workbook = written.part("xl/workbook.xml");
     EXPECT_EQ(workbook.find(" 2:id="), std::string::npos) << workbook;
+    EXPECT_EQ(workbook.find("xmlns:2="), std::string::npos) << "a declaration of no name is left out: " << workbook;
     EXPECT_NE(workbook.find("xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\""), std::string::npos)
         << workbook;
     EXPECT_NE(workbook.find(" r:id=\"rId"), std::string::npos) << workbook;
-    // What was written reads again.
+    // What was written reads again, here and in a namespace-aware reader of another make.
     EXPECT_NO_THROW(xlsx::Workbook::read(written));
+    ScratchDir scratch;
+    written.writeFile(scratch.file("written.xlsx"));
+    const std::optional<std::string> refusal = excel_test::openpyxlRefusal(scratch.file("written.xlsx"));
+    if (!refusal) GTEST_SKIP() << "python3-openpyxl is not installed (scripts/setup installs it)";
+    EXPECT_EQ(*refusal, "");
+}
+
+// A row or column format passes its cell format on to the cells written into it: one naming a cell
+// format the workbook lacks would make every such cell unreadable, so the template is refused.
+TEST(PackageLimits, RowAndColumnFormatsNamingNoCellFormatAreRefused) {
+    EXPECT_EQ(refusalOf(kRegressions + "column_style_beyond_formats.xlsx"),
+              kRegressions + "column_style_beyond_formats.xlsx: the format of columns A:A of the sheet PMIInformation names a cell format the workbook does not have");
+
+    ScratchDir scratch;
+    const std::string shipped = nxhost::testing::shippedInstallDir() + "/Data/MBD_PMIInformation.xlsx";
+    const struct {
+        const char* row;
+        std::string refusal;  // after the file's name; empty: accepted
+    } cases[] = {
+        {R"(<row r="7" s="9" customFormat="1"/>)", "the format of row 7 of the sheet PMIInformation names a cell format the workbook does not have"},
+        {R"(<row r="7" s="1e300" customFormat="1"/>)", "the format of row 7 of the sheet PMIInformation names a cell format the workbook does not have"},
+        {R"(<row r="7" s="-1" customFormat="1"/>)", "the format of row 7 of the sheet PMIInformation names a cell format the workbook does not have"},
+        {R"(<row r="7" s="9"/>)", ""},  // without customFormat the row gives its cells no format
+        {R"(<row r="7" s="1" customFormat="1"/>)", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        xlsx::Package package = xlsx::Package::readFile(shipped);
+        std::string sheet = package.part("xl/worksheets/sheet1.xml");
+        sheet.replace(sheet.find("</sheetData>"), 0, c.row);
+        package.set("xl/worksheets/sheet1.xml", sheet);
+        package.writeFile(scratch.file("row.xlsx"));
+        EXPECT_EQ(refusalOf(scratch.file("row.xlsx")), c.refusal.empty() ? "" : scratch.file("row.xlsx") + ": " + c.refusal);
+    }
 }
 
 }  // namespace

@@ -27,7 +27,8 @@ class RegressionCorpus : public ::testing::TestWithParam<fuzzing::Target> {};
 
 TEST_P(RegressionCorpus, EveryReproducerIsAcceptedOrRefusedAsItsNameSays) {
     const fs::path folder = fs::path(ZENTRIK_FUZZ_REGRESSIONS_DIR) / GetParam().name;
-    if (!fs::is_directory(folder)) GTEST_SKIP() << "no reproducers for " << GetParam().name;
+    // Every reader keeps a corpus: a reader without one would pass here whatever it did.
+    ASSERT_TRUE(fs::is_directory(folder)) << "no corpus for " << GetParam().name << " in " << folder;
     std::vector<fs::path> files;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder))
         if (entry.is_regular_file()) files.push_back(entry.path());

@@ -4,6 +4,7 @@
 #include "NXOpen/Session.hxx"
 #include "cam/CamSetupSection.hxx"
 #include "core/HostState.hxx"
+#include "nxhost/HostEvents.hxx"
 #include "nxhost/CamSession.hxx"
 #include "uf/uf.h"
 #include "uf/uf_cam.h"
@@ -16,6 +17,13 @@ NXOpen::CAM::CAMSetup* workPartSetup() {
     NXOpen::Part* work = NXOpen::Session::GetSession()->Parts()->Work();
     if (work == nullptr) return nullptr;
     return work->Contents().section<CamSetupSection>().setup();
+}
+
+int refuseWithoutCamSession(const char* call) {
+    recordEvent({EventKind::HostError, "",
+                 std::string(call) + ": the CAM session is not started (the operation navigator and the CAM setup "
+                                     "exist only in the manufacturing application)"});
+    return UF_CAM_err_not_initialized;
 }
 
 bool camSessionStarted() { return camSession().started; }

@@ -23,4 +23,9 @@ CamSessionState& camSession();
 // session is started).
 NXOpen::CAM::CAMSetup* workPartSetup();
 
+// The answer of a CAM or navigator call made while the CAM session is not started (the operation
+// navigator exists only in the manufacturing application): the call has only its status to say so,
+// so the refusal is recorded as a host error naming the call, and the status is returned.
+int refuseWithoutCamSession(const char* call);
+
 }  // namespace nxhost

@@ -38,12 +38,14 @@ std::string textField(const json& object, const char* key, const std::string& wh
     return it->get<std::string>();
 }
 
-int numberField(const json& object, const char* key, const std::string& where) {
+// Tool numbers and adjust registers count from 0: the host never writes a negative one.
+int countField(const json& object, const char* key, const std::string& where) {
     auto it = object.find(key);
     if (it == object.end()) return 0;
     if (!it->is_number_integer()) fault(where, std::string("\"") + key + "\" is not a whole number");
     const std::optional<int> value = intValue(*it);
     if (!value) fault(where, std::string("\"") + key + "\" is out of range");
+    if (*value < 0) fault(where, std::string("\"") + key + "\" is negative");
     return *value;
 }
 
@@ -83,8 +85,13 @@ private:
 
     void readTree(const json& data, CamView view) {
         auto it = data.find(treeKey(view));
-        if (it == data.end()) return;
         const std::string where = std::string("\"") + treeKey(view) + "\"";
+        // The other trees fall back to their default roots; a setup without its program order lost
+        // every operation it had.
+        if (it == data.end()) {
+            if (view == CamView::ViewProgramOrder) fault(where, "the program-order tree is missing");
+            return;
+        }
         if (!it->is_object()) fault(where, "not an object");
         NCGroup& root = model_.root(view);
         if (it->contains("name")) rename(root, textField(*it, "name", where), where);
@@ -122,6 +129,8 @@ private:
         const std::string name = textField(member, "operation", where);
         const std::string here = "operation " + name;
         const std::string type = textField(member, "type", here);
+        // Operations hold no members; a file that gives them some would lose them at the next save.
+        if (member.contains("members")) fault(here, "an operation has no members");
         NCGroup* tool = namedGroup(member, "tool", here);
         NCGroup* geometry = namedGroup(member, "geometry", here);
         NCGroup* method = namedGroup(member, "method", here);
@@ -132,8 +141,8 @@ private:
             fault(here, e.what());
         }
         OperationData& data = model_.operationData(*operation);
-        data.toolNumber = numberField(member, "toolNumber", here);
-        data.adjustRegister = numberField(member, "adjustRegister", here);
+        data.toolNumber = countField(member, "toolNumber", here);
+        data.adjustRegister = countField(member, "adjustRegister", here);
     }
 
     // Null when the field is missing; the model checks the group's tree.

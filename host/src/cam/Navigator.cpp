@@ -89,7 +89,7 @@ int UF_UI_ONT_ask_selected_nodes(int* count, tag_t** objects) {
     *count = 0;
     *objects = nullptr;
     if (int status = nxhost::takeFault("UF_UI_ONT_ask_selected_nodes")) return status;
-    if (!nxhost::camSession().started) return UF_CAM_err_not_initialized;
+    if (!nxhost::camSession().started) return nxhost::refuseWithoutCamSession("UF_UI_ONT_ask_selected_nodes");
     std::vector<tag_t> tags;
     for (NXOpen::CAM::CAMObject* object : nxhost::orderedNavigatorSelection()) tags.push_back(object->Tag());
     *objects = nxhost::state().allocations.tagList(tags);
@@ -100,14 +100,14 @@ int UF_UI_ONT_ask_selected_nodes(int* count, tag_t** objects) {
 int UF_UI_ONT_ask_view(UF_UI_ONT_view_t* view) {
     if (view == nullptr) return UF_err_bad_parameter_number_1;
     if (int status = nxhost::takeFault("UF_UI_ONT_ask_view")) return status;
-    if (!nxhost::camSession().started) return UF_CAM_err_not_initialized;
+    if (!nxhost::camSession().started) return nxhost::refuseWithoutCamSession("UF_UI_ONT_ask_view");
     *view = nxhost::camSession().view;
     return 0;
 }
 
 int UF_UI_ONT_switch_view(UF_UI_ONT_view_t view) {
     if (int status = nxhost::takeFault("UF_UI_ONT_switch_view")) return status;
-    if (!nxhost::camSession().started) return UF_CAM_err_not_initialized;
+    if (!nxhost::camSession().started) return nxhost::refuseWithoutCamSession("UF_UI_ONT_switch_view");
     if (!nxhost::isView(view)) return UF_err_bad_parameter_number_1;
     nxhost::setNavigatorView(view);
     return 0;
@@ -115,14 +115,14 @@ int UF_UI_ONT_switch_view(UF_UI_ONT_view_t view) {
 
 int UF_UI_ONT_refresh(void) {
     if (int status = nxhost::takeFault("UF_UI_ONT_refresh")) return status;
-    if (!nxhost::camSession().started) return UF_CAM_err_not_initialized;
+    if (!nxhost::camSession().started) return nxhost::refuseWithoutCamSession("UF_UI_ONT_refresh");
     ++nxhost::camSession().refreshes;
     return 0;
 }
 
 int UF_UI_ONT_expand_view(void) {
     if (int status = nxhost::takeFault("UF_UI_ONT_expand_view")) return status;
-    if (!nxhost::camSession().started) return UF_CAM_err_not_initialized;
+    if (!nxhost::camSession().started) return nxhost::refuseWithoutCamSession("UF_UI_ONT_expand_view");
     ++nxhost::camSession().expansions;
     return 0;
 }

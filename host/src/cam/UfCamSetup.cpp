@@ -15,7 +15,7 @@ int UF_CAM_opt_ask_types(int* count, char*** types) {
     *count = 0;
     *types = nullptr;
     if (int status = nxhost::takeFault("UF_CAM_opt_ask_types")) return status;
-    if (!nxhost::camSession().started) return UF_CAM_err_not_initialized;
+    if (!nxhost::camSession().started) return nxhost::refuseWithoutCamSession("UF_CAM_opt_ask_types");
     NXOpen::CAM::CAMSetup* setup = nxhost::workPartSetup();
     if (setup == nullptr) return UF_CAM_err_no_setup;
     const std::vector<std::string>& names = setup->Model().templateTypes();
@@ -37,7 +37,7 @@ int UF_SETUP_ask_program_root(tag_t setup_tag, tag_t* program_root) {
     if (program_root == nullptr) return UF_err_bad_parameter_number_1;
     *program_root = NULL_TAG;
     if (int status = nxhost::takeFault("UF_SETUP_ask_program_root")) return status;
-    if (!nxhost::camSession().started) return UF_CAM_err_not_initialized;
+    if (!nxhost::camSession().started) return nxhost::refuseWithoutCamSession("UF_SETUP_ask_program_root");
     auto* setup = nxhost::findTagAs<NXOpen::CAM::CAMSetup>(setup_tag);
     if (setup == nullptr) return UF_err_bad_tag;
     *program_root = setup->Model().root(NXOpen::CAM::CAMSetup::ViewProgramOrder).Tag();

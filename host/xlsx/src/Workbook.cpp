@@ -132,6 +132,13 @@ Workbook Workbook::read(Package source) {
             if (!book.styles_.isCellFormat(entry.second.style) && entry.second.style != 0)
                 throw Error("the cell " + sheet->name() + "!" + formatCellAddress(entry.first) +
                             " uses a cell format the workbook does not have");
+    for (const std::shared_ptr<Worksheet>& sheet : book.sheets_) {
+        const std::vector<std::string> outside =
+            sheet->formatsOutside([&](int index) { return book.styles_.isCellFormat(index); });
+        if (!outside.empty())
+            throw Error("the format of " + outside.front() + " of the sheet " + sheet->name() +
+                        " names a cell format the workbook does not have");
+    }
     return book;
 }
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cmath>
 #include <functional>
+#include <limits>
 
 #include "Numbers.hxx"
 #include "Xml.hxx"
@@ -83,6 +85,21 @@ std::string attributeValue(const Attributes& attributes, const std::string& name
     return {};
 }
 
+// The cell format a row's format gives its cells; nullopt when the row sets none.
+std::optional<std::string> rowStyleText(const RowFormat& row) {
+    const std::string custom = attributeValue(row.attributes, "customFormat");
+    if (custom != "1" && custom != "true") return std::nullopt;
+    return attributeValue(row.attributes, "s");
+}
+
+// A format index as the file writes it: a whole number from 0; nullopt for anything else.
+std::optional<int> formatIndex(const std::string& text) {
+    const std::optional<double> value = parseNumber(text);
+    if (!value || *value < 0 || *value > std::numeric_limits<int>::max() || *value != std::floor(*value))
+        return std::nullopt;
+    return static_cast<int>(*value);
+}
+
 void setAttributeValue(Attributes& attributes, const std::string& name, const std::string& value) {
     for (auto& [key, old] : attributes)
         if (key == name) {
@@ -125,19 +142,29 @@ CellValue Worksheet::value(const CellAddress& address) const {
 
 int Worksheet::style(const CellAddress& address) const {
     if (const Cell* cell = find(address)) return cell->style;
-    if (const auto row = rows_.find(address.row); row != rows_.end()) {
-        const std::string custom = attributeValue(row->second.attributes, "customFormat");
-        if (custom == "1" || custom == "true") {
-            const std::optional<double> s = parseNumber(attributeValue(row->second.attributes, "s"));
-            if (s) return static_cast<int>(*s);
-        }
-    }
+    if (const auto row = rows_.find(address.row); row != rows_.end())
+        if (const std::optional<std::string> text = rowStyleText(row->second))
+            if (const std::optional<int> s = formatIndex(*text)) return *s;
     for (const ColumnFormat& column : columns_)
-        if (address.column >= column.first && address.column <= column.last) {
-            const std::optional<double> s = parseNumber(attributeValue(column.attributes, "style"));
-            return s ? static_cast<int>(*s) : 0;
-        }
+        if (address.column >= column.first && address.column <= column.last)
+            return formatIndex(attributeValue(column.attributes, "style")).value_or(0);
     return 0;
+}
+
+std::vector<std::string> Worksheet::formatsOutside(const std::function<bool(int)>& known) const {
+    std::vector<std::string> outside;
+    const auto isKnown = [&](const std::string& text) {
+        if (text.empty()) return true;  // no format named: the default one
+        const std::optional<int> index = formatIndex(text);
+        return index && (*index == 0 || known(*index));
+    };
+    for (const auto& [row, format] : rows_)
+        if (const std::optional<std::string> text = rowStyleText(format); text && !isKnown(*text))
+            outside.push_back("row " + std::to_string(row));
+    for (const ColumnFormat& column : columns_)
+        if (!isKnown(attributeValue(column.attributes, "style")))
+            outside.push_back("columns " + columnName(column.first) + ":" + columnName(column.last));
+    return outside;
 }
 
 void Worksheet::setValue(const CellAddress& address, CellValue value) {

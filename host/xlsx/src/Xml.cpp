@@ -23,6 +23,25 @@ private:
 };
 
 
+bool isNameStart(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c >= 0x80; }
+bool isNameChar(unsigned char c) { return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.'; }
+
+// A name without a colon as namespaces allow it (an NCName); bytes of a multi-byte UTF-8 character
+// are taken as name characters.
+bool isNamespaceName(const std::string& name) {
+    if (name.empty() || !isNameStart(static_cast<unsigned char>(name.front()))) return false;
+    return std::all_of(name.begin(), name.end(), [](char c) { return isNameChar(static_cast<unsigned char>(c)); });
+}
+
+// An attribute the namespaces rules allow: `name` or `prefix:name`. A template may carry one they do
+// not (xmlns:2, 2:id); written back, it would make the part unreadable to every namespace-aware
+// reader, so it is left out (our own writer names the relationships with a prefix of its own).
+bool isWritableAttributeName(const std::string& name) {
+    const std::size_t colon = name.find(':');
+    if (colon == std::string::npos) return isNamespaceName(name);
+    return isNamespaceName(name.substr(0, colon)) && isNamespaceName(name.substr(colon + 1));
+}
+
 // The content of `filled`, when given, is written by `content` instead of from the tree.
 struct FilledElement {
     const TiXmlElement* element = nullptr;
@@ -33,9 +52,8 @@ void writeNode(std::string& out, const TiXmlNode& node, const FilledElement& fil
     if (const TiXmlElement* element = node.ToElement()) {
         out += '<';
         out += element->Value();
-        for (const TiXmlAttribute* a = element->FirstAttribute(); a != nullptr; a = a->Next()) {
-            appendAttribute(out, a->Name(), a->ValueStr());
-        }
+        for (const TiXmlAttribute* a = element->FirstAttribute(); a != nullptr; a = a->Next())
+            if (isWritableAttributeName(a->NameTStr())) appendAttribute(out, a->Name(), a->ValueStr());
         if (element == filled.element) {
             out += '>';
             (*filled.content)(out);

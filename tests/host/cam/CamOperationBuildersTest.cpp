@@ -115,6 +115,24 @@ TEST_F(CamTest, ABuilderStartsWithTheOperationsSettingsAndAnUncommittedOneChange
     EXPECT_FALSE(part.IsModified());
 }
 
+// A negative number would be saved into a part file that the host then refuses to open.
+TEST_F(CamTest, ACommitOfANegativeToolNumberOrAdjustRegisterIsRefusedAndChangesNothing) {
+    NXOpen::Part& part = openSamplePart();
+    enterManufacturing();
+    OperationCollection& operations = *part.CAMSetup()->CAMOperationCollection();
+    auto& cavityMill = object<CavityMilling>("CAVITY_MILL");
+    for (const auto& [number, adjustRegister] : {std::pair{-1, 2}, std::pair{2, -1}}) {
+        CavityMillingBuilder* builder = operations.CreateCavityMillingBuilder(&cavityMill);
+        builder->ToolChangeSetting()->Number()->SetValue(number);
+        builder->ToolChangeSetting()->AdjustRegister()->SetValue(adjustRegister);
+        EXPECT_EQ(errorOf([&] { builder->Commit(); }), UF_err_bad_parameter_number_1);
+        builder->Destroy();
+        EXPECT_EQ(workSetup().Model().operationData(cavityMill).toolNumber, 1);
+        EXPECT_EQ(workSetup().Model().operationData(cavityMill).adjustRegister, 1);
+    }
+    EXPECT_FALSE(part.IsModified());
+}
+
 TEST_F(CamTest, BuildersAreRefusedForNoOperationOrOneOfAnotherSetup) {
     NXOpen::Part& part = openSamplePart();
     enterManufacturing();

@@ -57,7 +57,7 @@ TEST_F(CamTest, SavedSetupLoadsAsTheSameTreeAndSavesAsTheSameFile) {
     nxhost::addCamOperation(workSetup(), "VariableZLevelMilling", created->Name().str(), "VAZL", "D10", "MCS_MILL", "MILL_FINISH");
     nxhost::OperationData& data = workSetup().Model().operationData(object<NXOpen::CAM::Operation>("VAZL"));
     data.toolNumber = 12;
-    data.adjustRegister = -3;
+    data.adjustRegister = 3;
     workSetup().Model().setTemplateTypes({"mill_contour", "车削"});
     part.Save();
     const std::string saved = readFile(part.FullPath().str());
@@ -71,7 +71,7 @@ TEST_F(CamTest, SavedSetupLoadsAsTheSameTreeAndSavesAsTheSameFile) {
     auto& vazl = object<NXOpen::CAM::Operation>("VAZL");
     EXPECT_EQ(vazl.GetParent(NXOpen::CAM::CAMSetup::ViewGeometry), &group("MCS_MILL"));
     EXPECT_EQ(workSetup().Model().operationData(vazl).toolNumber, 12);
-    EXPECT_EQ(workSetup().Model().operationData(vazl).adjustRegister, -3);
+    EXPECT_EQ(workSetup().Model().operationData(vazl).adjustRegister, 3);
     EXPECT_EQ(memberNames(group("D10")),
               (std::vector<std::string>{"CONTOUR_AREA", "FACE_MILLING", "PLANAR_PROFILE", "GENERIC_MOTION", "VAZL"}));
 
@@ -97,7 +97,7 @@ TEST_F(CamTest, AHandWrittenSetupTakesTheDefaultsItLeavesOut) {
 
 TEST_F(CamTest, AnEmptyTemplateListIsKept) {
     const std::string path = scratch().file("none.prt");
-    writeFile(path, partFile(R"({"templateTypes": []})"));
+    writeFile(path, partFile(R"({"templateTypes": [], "programOrder": {}})"));
     NXOpen::Part& part = openAsDisplay(path);
     enterManufacturing();
     int count = -1;
@@ -137,6 +137,10 @@ INSTANTIATE_TEST_SUITE_P(
     CamSetupFile, BadSetups,
     ::testing::Values(
         BadSetup{"NotAnObject", "[]", "CAM setup, section: not an object"},
+        BadSetup{"WithoutProgramOrder", R"({"templateTypes": ["mill"], "geometry": {}})", "CAM setup, \"programOrder\": the program-order tree is missing"},
+        BadSetup{"NegativeToolNumber", R"({"programOrder": {"members": [{"operation": "OP", "type": "FaceMilling", "toolNumber": -1}]}})", "operation OP: \"toolNumber\" is negative"},
+        BadSetup{"NegativeAdjustRegister", R"({"programOrder": {"members": [{"operation": "OP", "type": "FaceMilling", "adjustRegister": -2}]}})", "operation OP: \"adjustRegister\" is negative"},
+        BadSetup{"OperationWithMembers", R"({"programOrder": {"members": [{"operation": "OP", "type": "FaceMilling", "members": [{"group": "G"}]}]}})", "operation OP: an operation has no members"},
         BadSetup{"TemplateTypesNotAList", R"({"templateTypes": "mill"})", "\"templateTypes\": not a list"},
         BadSetup{"TemplateTypeNotAName", R"({"templateTypes": ["mill", 3]})", "holds an entry that is no name"},
         BadSetup{"TreeNotAnObject", R"({"geometry": []})", "\"geometry\": not an object"},

@@ -5,6 +5,7 @@
 
 #include <tinyxml.h>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -84,6 +85,9 @@ public:
     void setColumnFormat(int first, int last, double width, int style);
     const std::map<int, RowFormat>& rowFormats() const { return rows_; }
     const std::vector<ColumnFormat>& columnFormats() const { return columns_; }
+    // The row and column formats ("row 5", "columns A:C") whose cell format is not a whole number
+    // that `known` accepts; such a format would pass on to the cells written into it.
+    std::vector<std::string> formatsOutside(const std::function<bool(int)>& known) const;
     // Rows below or columns to the right move to close or open the gap; merged cells, validations and
     // formats move with them. Inserting throws xlsx::Error when it would push cells off the sheet.
     void deleteRows(int first, int count);
