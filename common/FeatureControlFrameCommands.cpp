@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "NXOpen/Annotations/AnnotationManager.hxx"
@@ -11,6 +12,7 @@
 #include "NXOpen/NXObjectManager.hxx"
 #include "NXOpen/View.hxx"
 #include "NXOpen/PartCollection.hxx"
+#include "common/BlankTrimming.hpp"
 #include "common/DialogFrame.hpp"
 #include "common/OwnedBuilder.hpp"
 #include "common/ToleranceTables.hpp"
@@ -25,6 +27,7 @@ using namespace NXOpen;
 using namespace NXOpen::BlockStyler;
 
 constexpr const char* kNoLeaderObjectMessage = "请选择引线指向的对象";
+constexpr const char* kNoValueMessage = "请输入公差值";
 constexpr const char* kFrameText = "<My Feature Control Frame>";
 constexpr const char* kDoneMarkName = "Feature Control Frame";
 const std::vector<NXString> kDatumLetters = {"", "A", "B", "C", "D", "E", "F", "G", "H"};
@@ -64,6 +67,26 @@ void fillDatum(const DatumReferenceBlocks& blocks, int index, Annotations::Datum
 
 }  // namespace
 
+void fillFrameTable(const FrameBlocks& blocks, Label* label, Tree* table) {
+    fillToleranceTree(&requireBlock(blocks.characteristic, "enumTType"), label, &requireBlock(table, "tree_controlTable"));
+}
+
+Annotations::PmiFeatureControlFrameBuilder::FcfCharacteristic frameCharacteristic(const FrameBlocks& blocks) {
+    return fcfCharacteristicOf(enumerationValue(&requireBlock(blocks.characteristic, "enumTType")));
+}
+
+Annotations::ToleranceZoneShape zoneShapeOf(Enumeration* block) {
+    return toleranceZoneShapeOf(enumerationValue(&requireBlock(block, "enumAddPre")));
+}
+
+Annotations::ToleranceMaterialModifier materialModifierOf(Enumeration* block) {
+    return toleranceMaterialModifierOf(enumerationValue(&requireBlock(block, "enumAddPost")));
+}
+
+Annotations::DatumReferenceMaterialCondition datumConditionOf(Enumeration* block) {
+    return datumMaterialConditionOf(enumerationValue(&requireBlock(block, "enumPost")));
+}
+
 void setDatumLetterLists(const FrameBlocks& blocks) {
     for (int index = 0; index < 3; ++index) requireBlock(blocks.datums[index].letter, kDatumLetterIds[index]).SetListItems(kDatumLetters);
 }
@@ -84,6 +107,13 @@ void copyClickedCell(StringBlock* value, Tree* tree, Node* node, int column, boo
     tree->SelectNode(node, false, false);
 }
 
+bool frameValueGiven(const FrameBlocks& blocks) {
+    std::string value = requireBlock(blocks.value, "stringTValue").Value().str();
+    if (!trimBlanks(value).empty()) return true;
+    uc1601(kNoValueMessage, 1);
+    return false;
+}
+
 Annotations::LeaderData* addFrameLeader(Part& part, Annotations::LeaderBuilder& leaders) {
     Annotations::LeaderData* leader = part.Annotations()->CreateLeaderData();
     leader->SetArrowhead(Annotations::LeaderData::ArrowheadTypeFilledArrow);
@@ -94,9 +124,9 @@ Annotations::LeaderData* addFrameLeader(Part& part, Annotations::LeaderBuilder& 
 }
 
 void fillFrameRow(const FrameBlocks& blocks, Annotations::FeatureControlFrameDataBuilder& row) {
-    row.SetZoneShape(toleranceZoneShapeOf(enumerationValue(&requireBlock(blocks.zoneShape, "enumAddPre"))));
+    row.SetZoneShape(zoneShapeOf(blocks.zoneShape));
     row.SetToleranceValue(requireBlock(blocks.value, "stringTValue").Value());
-    row.SetMaterialModifier(toleranceMaterialModifierOf(enumerationValue(&requireBlock(blocks.modifier, "enumAddPost"))));
+    row.SetMaterialModifier(materialModifierOf(blocks.modifier));
     row.SetFreeState(on(blocks.freeState, "toggleFree"));
     row.SetTangentPlane(on(blocks.tangentPlane, "toggleTangentPlane"));
     optionalValue(blocks.projected, "toggleProject", blocks.projectedValue, "stringProjectValue",
@@ -141,6 +171,7 @@ void abandonFrame(Session& session, Session::UndoMarkId mark) {
 }
 
 int createDraftingFrame(Session& session, const FrameBlocks& blocks) {
+    if (!frameValueGiven(blocks)) return 1;
     SelectObject& start = requireBlock(blocks.leaderObject, "selectionStart");
     const std::vector<TaggedObject*> picked = start.GetSelectedObjects();
     auto* target = picked.empty() ? nullptr : dynamic_cast<DisplayableObject*>(picked.front());
@@ -173,7 +204,7 @@ int createDraftingFrame(Session& session, const FrameBlocks& blocks) {
         builder->Origin()->Origin()->SetValue(nullptr, nullptr, requireBlock(blocks.location, "specifyCursorLocation").CursorLocation());
         builder->Origin()->SetInferRelativeToGeometry(true);
         Annotations::FeatureControlFrameDataBuilder* row = builder->FeatureControlFrameDataList()->FindItem(0);
-        builder->SetCharacteristic(fcfCharacteristicOf(enumerationValue(&requireBlock(blocks.characteristic, "enumTType"))));
+        builder->SetCharacteristic(frameCharacteristic(blocks));
         fillFrameRow(blocks, *row);
         commitFrame(session, mark, "Feature Control Frame", *builder);
         return 0;

@@ -1,10 +1,12 @@
 #include "common/ToleranceTables.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "NXOpen/BlockStyler/PropertyList.hxx"
@@ -27,6 +29,7 @@ using NXOpen::BlockStyler::Tree;
 constexpr const char* kMessageTitle = "形位公差";
 constexpr const char* kMissingFile = "没有找到对应的文件";
 constexpr const char* kEmptyFile = "表格文件中没有标题行: ";
+constexpr const char* kNotFinite = "表格文件中有无法读取的数值: ";
 constexpr std::size_t kCellLimit = 1023;
 
 // Indexed by the dialog's characteristic order: straightness, flatness, circularity,
@@ -60,6 +63,21 @@ std::string cutToCell(std::string text) {
 }
 
 bool isBlank(const std::string& line) { return line.find_first_not_of(" \t\r") == std::string::npos; }
+
+// The first value field, among the shown columns of the rows after the title line, that reads as
+// no finite number ("1e309", "inf", "nan"); nothing when every one does. A cell showing "inf"
+// could be copied into a frame.
+std::optional<std::string> firstInfiniteField(const std::vector<std::string>& lines, std::size_t first, int columns) {
+    for (std::size_t line = first + 1; line < lines.size(); ++line) {
+        if (isBlank(lines[line])) continue;
+        std::vector<std::string> fields;
+        splitCsvFields(lines[line], fields, ",");
+        const std::size_t shown = std::min(fields.size(), static_cast<std::size_t>(columns));
+        for (std::size_t column = 1; column < shown; ++column)
+            if (!std::isfinite(std::atof(fields[column].c_str()))) return fields[column];
+    }
+    return std::nullopt;
+}
 
 void showCharacteristic(NXOpen::BlockStyler::Enumeration* type, NXOpen::BlockStyler::Label* label, int index) {
     if (label == nullptr || index < 0) return;
@@ -147,6 +165,11 @@ void fillToleranceTree(NXOpen::BlockStyler::Enumeration* type, NXOpen::BlockStyl
     std::vector<std::string> titles;
     splitCsvFields(lines[first], titles, ",");
     const int columns = std::min(static_cast<int>(titles.size()), kToleranceTreeColumns);
+    if (const std::optional<std::string> bad = firstInfiniteField(lines, first, columns)) {
+        showError(kNotFinite + path + " (" + cutToCell(*bad) + ")");
+        clearTable(tree);
+        return;
+    }
     clearTable(tree);
     for (int column = 0; column < columns; ++column) {
         if (!tree->HasColumn(column)) continue;

@@ -50,50 +50,9 @@ int DMT_ToleranceFrame::Show() {
 void DMT_ToleranceFrame::initialize_cb() {
     zentrik::guardCallback(theUI, [&] {
         zentrik::BlockLookup lookup(theDialog);
-        groupTTable = lookup.find<Group>("groupTTable", "Group");
-        scrolledWindow = lookup.find<ScrolledWindow>("scrolledWindow", "ScrolledWindow");
-        label0 = lookup.find<Label>("label0", "Label");
-        tree_controlTable = lookup.find<Tree>("tree_controlTable", "Tree");
-        groupType = lookup.find<Group>("groupType", "Group");
-        group = lookup.find<Group>("group", "Group");
-        enumTType = lookup.find<Enumeration>("enumTType", "Enumeration");
-        enumAddPre = lookup.find<Enumeration>("enumAddPre", "Enumeration");
-        stringTValue = lookup.find<StringBlock>("stringTValue", "String");
-        enumAddPost = lookup.find<Enumeration>("enumAddPost", "Enumeration");
-        group1 = lookup.find<Group>("group1", "Group");
-        toggleFree = lookup.find<Toggle>("toggleFree", "Toggle");
-        toggleTangentPlane = lookup.find<Toggle>("toggleTangentPlane", "Toggle");
-        stringProjectValue = lookup.find<StringBlock>("stringProjectValue", "String");
-        toggleCircleU = lookup.find<Toggle>("toggleCircleU", "Toggle");
-        stringUValue = lookup.find<StringBlock>("stringUValue", "String");
-        toggleProject = lookup.find<Toggle>("toggleProject", "Toggle");
-        toggleStatistical = lookup.find<Toggle>("toggleStatistical", "Toggle");
-        togglemax = lookup.find<Toggle>("togglemax", "Toggle");
-        stringMax = lookup.find<StringBlock>("stringMax", "String");
-        groupReference1 = lookup.find<Group>("groupReference1", "Group");
-        stringDatum1 = lookup.find<StringBlock>("stringDatum1", "String");
-        stringText1 = lookup.find<StringBlock>("stringText1", "String");
-        enumPost1 = lookup.find<Enumeration>("enumPost1", "Enumeration");
-        toggleFree1 = lookup.find<Toggle>("toggleFree1", "Toggle");
-        toggleProjected1 = lookup.find<Toggle>("toggleProjected1", "Toggle");
-        groupReference2 = lookup.find<Group>("groupReference2", "Group");
-        stringDatum2 = lookup.find<StringBlock>("stringDatum2", "String");
-        enumPost2 = lookup.find<Enumeration>("enumPost2", "Enumeration");
-        stringText2 = lookup.find<StringBlock>("stringText2", "String");
-        toggleFree2 = lookup.find<Toggle>("toggleFree2", "Toggle");
-        toggleProjected2 = lookup.find<Toggle>("toggleProjected2", "Toggle");
-        groupReference3 = lookup.find<Group>("groupReference3", "Group");
-        stringDatum3 = lookup.find<StringBlock>("stringDatum3", "String");
-        enumPost3 = lookup.find<Enumeration>("enumPost3", "Enumeration");
-        stringText3 = lookup.find<StringBlock>("stringText3", "String");
-        toggleFree3 = lookup.find<Toggle>("toggleFree3", "Toggle");
-        toggleProjected3 = lookup.find<Toggle>("toggleProjected3", "Toggle");
-        groupAction = lookup.find<Group>("groupAction", "Group");
-        tree_control0 = lookup.find<Tree>("tree_control0", "Tree");
+        zentrik::findFrameDialogBlocks(lookup, *this);
         pointStartP = lookup.find<UIBlock>("pointStartP", "point");
-        selectionStart = lookup.find<SelectObject>("selectionStart", "SelectObject");
         pointLocation = lookup.find<UIBlock>("pointLocation", "point");
-        specifyCursorLocation = lookup.find<SpecifyLocation>("specifyCursorLocation", "SpecifyLocation");
         lookup.reportMissing();
         tree_controlTable->SetOnPreSelectHandler(make_callback(this, &DMT_ToleranceFrame::OnPreSelectCallback));
         tree_controlTable->SetOnSelectHandler(make_callback(this, &DMT_ToleranceFrame::OnSelectCallback));
@@ -139,10 +98,7 @@ PropertyList* DMT_ToleranceFrame::GetBlockProperties(const char* blockId) {
     return theDialog->GetBlockProperties(blockId);
 }
 
-void DMT_ToleranceFrame::FillTreeList() {
-    zentrik::fillToleranceTree(&zentrik::requireBlock(enumTType, "enumTType"), label0,
-                               &zentrik::requireBlock(tree_controlTable, "tree_controlTable"));
-}
+void DMT_ToleranceFrame::FillTreeList() { zentrik::fillFrameTable(frameBlocks(), label0, tree_controlTable); }
 
 void DMT_ToleranceFrame::deleteTreeNodes(Tree* tree) { zentrik::deleteAllTreeNodes(tree); }
 
@@ -153,17 +109,13 @@ bool DMT_ToleranceFrame::MakeFullPath(const char* fileName, std::string& fullPat
 }
 
 Annotations::PmiFeatureControlFrameBuilder::FcfCharacteristic DMT_ToleranceFrame::getFCFCValue() {
-    return zentrik::fcfCharacteristicOf(zentrik::enumerationValue(&zentrik::requireBlock(enumTType, "enumTType")));
+    return zentrik::frameCharacteristic(frameBlocks());
 }
 
-Annotations::ToleranceZoneShape DMT_ToleranceFrame::getTZSValue(Enumeration* block) {
-    return zentrik::toleranceZoneShapeOf(zentrik::enumerationValue(&zentrik::requireBlock(block, "enumAddPre")));
-}
+Annotations::ToleranceZoneShape DMT_ToleranceFrame::getTZSValue(Enumeration* block) { return zentrik::zoneShapeOf(block); }
 
-Annotations::ToleranceMaterialModifier DMT_ToleranceFrame::getTMMValue(Enumeration* block) {
-    return zentrik::toleranceMaterialModifierOf(zentrik::enumerationValue(&zentrik::requireBlock(block, "enumAddPost")));
-}
+Annotations::ToleranceMaterialModifier DMT_ToleranceFrame::getTMMValue(Enumeration* block) { return zentrik::materialModifierOf(block); }
 
 Annotations::DatumReferenceMaterialCondition DMT_ToleranceFrame::getDRMCValue(Enumeration* block) {
-    return zentrik::datumMaterialConditionOf(zentrik::enumerationValue(&zentrik::requireBlock(block, "enumPost")));
+    return zentrik::datumConditionOf(block);
 }

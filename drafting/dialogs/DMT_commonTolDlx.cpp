@@ -22,6 +22,7 @@ UI* DMT_commonTolDlx::theUI = nullptr;
 namespace {
 
 constexpr const char* kNoDimensionMessage = "没有选中尺寸，请选中后操作！";
+constexpr const char* kUpperBelowLowerMessage = "上偏差不能小于下偏差，请重新输入！";
 constexpr const char* kPresetsKey = "COMMON_TOLVALUE";
 
 // The pages of the tab control: what a preset stands for, and the typed pair.
@@ -201,8 +202,18 @@ void DMT_commonTolDlx::setDimTolerance_edit() {
     if (!haveDimensions()) return;
     const double upperValue = zentrik::requireBlock(doubleUpper, "doubleUpper").Value();
     const double lowerValue = zentrik::requireBlock(doubleLower, "doubleLower").Value();
+    const bool upperNegative = zentrik::requireBlock(toggleupperMinus, "toggleupperMinus").Value();
+    const bool lowerPositive = zentrik::requireBlock(toggleupperMinus1, "toggleupperMinus1").Value();
+    const double upper = upperNegative ? -upperValue : upperValue;
+    const double lower = lowerPositive ? lowerValue : -lowerValue;
+    const int page = zentrik::requireBlock(tabControl, "tabControl").ActivePage();
+    // A pair whose upper deviation lies below the lower one is no tolerance zone: the dimensions
+    // keep what they had.
+    if (page == kTypedPage && upper < lower) {
+        uc1601(kUpperBelowLowerMessage, 1);
+        return;
+    }
     for (tag_t tag : selectedTags) {
-        const int page = zentrik::requireBlock(tabControl, "tabControl").ActivePage();
         zentrik::DimensionPreferences preferences;
         if (preferences.read(tag) != 0) continue;
         int upperDecimals = 0;
@@ -211,10 +222,8 @@ void DMT_commonTolDlx::setDimTolerance_edit() {
         askDecimalPlace(zentrik::shortestNumberText(lowerValue), lowerDecimals);
         preferences.mpi[zentrik::drf::kToleranceDecimals] = std::max(upperDecimals, lowerDecimals);
         if (page != kTypedPage) continue;
-        const bool upperNegative = zentrik::requireBlock(toggleupperMinus, "toggleupperMinus").Value();
-        const bool lowerPositive = zentrik::requireBlock(toggleupperMinus1, "toggleupperMinus1").Value();
-        preferences.mpr[zentrik::drf::kUpperTolerance] = upperNegative ? -upperValue : upperValue;
-        preferences.mpr[zentrik::drf::kLowerTolerance] = lowerPositive ? lowerValue : -lowerValue;
+        preferences.mpr[zentrik::drf::kUpperTolerance] = upper;
+        preferences.mpr[zentrik::drf::kLowerTolerance] = lower;
         preferences.mpi[zentrik::drf::kToleranceType] = kBilateralTwoLines;
         preferences.mpr[zentrik::drf::kToleranceTextSize] =
             preferences.mpr[zentrik::drf::kDimensionTextSize] * kStackedToleranceSize;

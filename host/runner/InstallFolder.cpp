@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "InstallManifest.hxx"
+
 namespace nxhost::runner {
 
 namespace fs = std::filesystem;
@@ -42,14 +44,61 @@ void copyOnce(const fs::path& shipped, const fs::path& copy) {
             throw std::runtime_error("cannot make the install folder " + copy.string() + ": " + error.message());
     }
 }
+// Puts the shipped file in the copy's place by a rename, so the copy's file is whole at any moment.
+void replaceFrom(const fs::path& shippedFile, const fs::path& copyFile) {
+    std::error_code error;
+    fs::create_directories(copyFile.parent_path(), error);
+    const fs::path partial = copyFile.string() + ".updating-" + std::to_string(::getpid());
+    if (!error) fs::copy_file(shippedFile, partial, fs::copy_options::overwrite_existing, error);
+    if (!error) fs::rename(partial, copyFile, error);
+    if (error) {
+        std::error_code ignored;
+        fs::remove(partial, ignored);
+        throw std::runtime_error("cannot bring " + copyFile.string() + " up to date: " + error.message());
+    }
+}
+
+// Brings the copy up to date with the shipped folder. A file is the user's own change when it
+// differs both from the shipped bytes and from what was last shipped into the copy (for a copy
+// without a manifest, nothing is known to have been shipped into it).
+std::vector<std::string> refresh(const fs::path& shipped, const fs::path& copy) {
+    const InstallManifest before = readManifest(copy);
+    InstallManifest after;
+    std::vector<std::string> kept;
+    for (fs::recursive_directory_iterator it(shipped), end; it != end; ++it) {
+        if (!it->is_regular_file()) continue;
+        const std::string name = it->path().lexically_relative(shipped).generic_string();
+        const std::optional<std::uint64_t> shippedHash = fileHash(it->path());
+        if (!shippedHash) throw std::runtime_error("cannot read the shipped file " + it->path().string());
+        const fs::path copyFile = copy / name;
+        const auto known = before.find(name);
+        std::error_code error;
+        const std::optional<std::uint64_t> copyHash = fs::exists(copyFile, error) ? fileHash(copyFile) : std::nullopt;
+        const bool userChanged = copyHash && *copyHash != *shippedHash &&
+                                 (known == before.end() || known->second.kept || known->second.hash != *copyHash);
+        if (userChanged) {
+            // Named once for each shipped version it holds back.
+            if (known == before.end() || !known->second.kept || known->second.hash != *shippedHash)
+                kept.push_back(copyFile.string() + " was changed here and is kept; the shipped " + it->path().string() +
+                               " did not replace it");
+            after[name] = {*shippedHash, true};
+            continue;
+        }
+        if (copyHash != shippedHash) replaceFrom(it->path(), copyFile);
+        after[name] = {*shippedHash, false};
+    }
+    if (after != before) writeManifest(copy, after);
+    return kept;
+}
 }  // namespace
 
-std::string chooseInstallFolder(const std::string& fromOption, const std::string& shipped) {
-    if (!fromOption.empty()) return fromOption;
-    if (const char* variable = std::getenv("zentrikToolKits_Dir"); variable && *variable) return variable;
+InstallChoice chooseInstallFolder(const std::string& fromOption, const std::string& shipped) {
+    if (!fromOption.empty()) return {fromOption, {}};
+    if (const char* variable = std::getenv("zentrikToolKits_Dir"); variable && *variable) return {variable, {}};
     const fs::path copy = userDataFolder() / "nxhost" / "install";
     copyOnce(shipped, copy);
-    return copy.string();
+    std::vector<std::string> kept = refresh(shipped, copy);
+    return {copy.string(), std::move(kept)};
 }
 
 }  // namespace nxhost::runner

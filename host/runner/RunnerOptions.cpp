@@ -1,5 +1,6 @@
 #include "RunnerOptions.hxx"
 
+#include <filesystem>
 #include <stdexcept>
 
 #include "uf/uf.h"
@@ -21,19 +22,29 @@ int applicationCode(const std::string& name) {
         throw std::invalid_argument("--application takes modeling, manufacturing or an application code, not " + name);
     return code;
 }
+// A session preference as NAME=VALUE; translucency (the translucency display) is the only one.
+void setSessionPreference(Options& options, const std::string& setting) {
+    if (setting == "translucency=on" || setting == "translucency=off") {
+        options.translucency = setting == "translucency=on";
+        return;
+    }
+    throw std::invalid_argument("--session takes translucency=on or translucency=off, not " + setting);
+}
 }  // namespace
 
 const char* usage() {
     return "usage:\n"
            "  nxhost press LIBRARY BUTTON [--part FILE.prt] [--script FILE] [--save] [--json] [--install DIR]\n"
-           "               [--application modeling|manufacturing|CODE]\n"
+           "               [--application modeling|manufacturing|CODE] [--session translucency=on|off]\n"
            "      load the plug-in LIBRARY (a name such as zentrikToolKits, or a path), press BUTTON with\n"
            "      FILE.prt as work and display part, play the user script and print what the user saw and\n"
            "      what changed; --save writes the open parts back afterwards (not when the script failed);\n"
-           "      --application puts the user in that application first (modeling when not given)\n"
-           "  nxhost buttons [LIBRARY]\n"
+           "      --application puts the user in that application first (modeling when not given);\n"
+           "      --session sets a preference of the session before the press: translucency=off switches the\n"
+           "      translucency display off (on in a new session)\n"
+           "  nxhost buttons [LIBRARY] [--json]\n"
            "      list the buttons of a plug-in's menu (of every plug-in when none is named)\n"
-           "  nxhost new FILE.prt [--inch] [--force]\n"
+           "  nxhost new FILE.prt [--inch] [--force] [--json]\n"
            "      create an empty metric (or inch) part file; an existing file is replaced only with --force\n"
            "  nxhost info FILE.prt [--json] [--check]\n"
            "      print a part's contents; objects are named kind:N as a script names them, faces and\n"
@@ -45,9 +56,15 @@ const char* usage() {
            "The install folder is the one --install names, else $zentrikToolKits_Dir, else a copy of the\n"
            "shipped install/ folder made on first use in $XDG_DATA_HOME/nxhost/install (default\n"
            "~/.local/share/nxhost/install), so the checkout stays clean.\n"
-           "Exit codes: 0 done; 1 error; 2 the plug-in could not be loaded; 3 the user script failed (play\n"
-           "stopped at that line, nothing saved); 4 no command answered the button; 5 a save failed;\n"
-           "64 bad command line.\n";
+           "The copy is brought up to date with the shipped folder on every run; a file the user changed\n"
+           "is kept, and the run that first finds it names it.\n"
+           "With --json every outcome is one JSON document on stdout; a run that stops before the press\n"
+           "prints {\"error\": WHY, \"exit\": CODE}.\n"
+           "Exit codes: 0 done; 1 error, or a file the host refused ([file refused] FILE: why); 2 the\n"
+           "plug-in could not be loaded; 3 the user script failed or could not be read (an unknown action,\n"
+           "an open quote, text that is not UTF-8 or holds a control character: play stopped at that line,\n"
+           "nothing saved); 4 no command answered the button; 5 a save failed; 64 bad command line (an\n"
+           "unknown option, --install naming no folder, --script naming a folder).\n";
 }
 
 Options parseOptions(const std::vector<std::string>& arguments) {
@@ -63,6 +80,7 @@ Options parseOptions(const std::vector<std::string>& arguments) {
         else if (word == "--script") options.scriptPath = value();
         else if (word == "--install") options.installDir = value();
         else if (word == "--application") options.applicationModule = applicationCode(value());
+        else if (word == "--session") setSessionPreference(options, value());
         else if (word == "--sheet") options.sheet = value();
         else if (word == "--svg") options.svgPath = value();
         else if (word == "--save") options.save = true;
@@ -96,6 +114,19 @@ Options parseOptions(const std::vector<std::string>& arguments) {
         throw std::invalid_argument("unknown command " + options.command);
     }
     return options;
+}
+
+void checkNamedPaths(const Options& options) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (!options.installDir.empty()) {
+        if (!fs::exists(options.installDir, error))
+            throw std::invalid_argument("--install names no folder: " + options.installDir + " does not exist");
+        if (!fs::is_directory(options.installDir, error))
+            throw std::invalid_argument("--install names " + options.installDir + ", which is a file, not a folder");
+    }
+    if (!options.scriptPath.empty() && fs::is_directory(options.scriptPath, error))
+        throw std::invalid_argument("--script names " + options.scriptPath + ", which is a folder, not a script file");
 }
 
 }  // namespace nxhost::runner

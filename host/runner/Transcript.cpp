@@ -24,6 +24,7 @@ void printTranscript(std::ostream& out, bool json, const RunReport& report) {
         }
         nlohmann::json whole = {{"events", list}, {"changes", report.changes}};
         if (!report.failure.empty()) whole["failure"] = report.failure;
+        whole["exit"] = report.exitCode;
         out << whole.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
         return;
     }

@@ -1,4 +1,5 @@
 // nxhost: presses a plug-in's button the way the CAD host does and prints what the user saw.
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -6,8 +7,8 @@
 
 #include "ChangeWatch.hxx"
 #include "InstallFolder.hxx"
-#include "NXOpen/NXException.hxx"
 #include "NXOpen/Session.hxx"
+#include "OutcomeJson.hxx"
 #include "PartInfo.hxx"
 #include "PictureReport.hxx"
 #include "RunnerOptions.hxx"
@@ -31,6 +32,14 @@ using nxhost::runner::Options;
 using nxhost::runner::unseenHostErrors;
 
 enum ExitCode { kDone = 0, kError = 1, kNotLoaded = 2, kScriptFailed = 3, kUnanswered = 4, kSaveFailed = 5, kUsage = 64 };
+
+// A run that ends before there is a transcript to print: the error on stderr, and with --json as
+// the one document on stdout as well.
+int stopped(bool json, const std::string& error, int exitCode) {
+    if (json) std::cout << nxhost::runner::errorJson(error, exitCode) << "\n";
+    std::cerr << "nxhost: " << error << "\n";
+    return exitCode;
+}
 
 std::string folderOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
@@ -78,7 +87,9 @@ std::string refusedFiles(std::size_t eventsBefore) {
 }
 
 int press(const Options& options) {
-    const std::string install = nxhost::runner::chooseInstallFolder(options.installDir, NXHOST_DEFAULT_INSTALL_DIR);
+    const nxhost::runner::InstallChoice chosen = nxhost::runner::chooseInstallFolder(options.installDir, NXHOST_DEFAULT_INSTALL_DIR);
+    for (const std::string& kept : chosen.keptFiles) std::cerr << "nxhost: " << kept << "\n";
+    const std::string& install = chosen.folder;
     ::setenv("zentrikToolKits_Dir", install.c_str(), 1);
     if (options.applicationModule) nxhost::setApplicationModule(*options.applicationModule);
     NXOpen::PartCollection* parts = NXOpen::Session::GetSession()->Parts();
@@ -90,19 +101,22 @@ int press(const Options& options) {
     }
     if (!options.scriptPath.empty())
         for (nxhost::UserAction& action : nxhost::readScriptFile(options.scriptPath)) nxhost::user().add(std::move(action));
+    if (options.translucency) nxhost::setTranslucencyDisplay(*options.translucency);
     // The runner's user stops at the first action that cannot be done, as a person would.
     nxhost::user().stopAtFirstFailure(true);
 
     const nxhost::runner::ChangeWatch watch(watched);
     const std::size_t eventsBefore = nxhost::events().size();
     nxhost::PressOutcome outcome = nxhost::pressButton(options.library, options.button);
-    if (!outcome.ran) {
-        std::cerr << "nxhost: " << outcome.error << "\n";
-        return kNotLoaded;
-    }
-    if (!nxhost::user().empty())
+    if (!outcome.ran) return stopped(options.json, outcome.error, kNotLoaded);
+    // A file the host refused (a layout no dialog could be built from) is why the actions were not
+    // played; the script is not to blame for them.
+    const std::string refused = refusedFiles(eventsBefore);
+    const bool unplayed = !nxhost::user().empty();
+    if (unplayed && refused.empty())
         nxhost::user().fail("", std::to_string(nxhost::user().size()) + " scripted action(s) were left over",
                             nxhost::user().front().line);
+    nxhost::user().clear();
 
     nxhost::runner::RunReport report;
     int code = kDone;
@@ -113,6 +127,9 @@ int press(const Options& options) {
     } else if (!nxhost::user().firstFailure().empty()) {
         report.failure = "the user script failed at " + nxhost::user().firstFailure() + "; nothing was saved";
         code = kScriptFailed;
+    } else if (unplayed) {
+        report.failure = "the host refused " + refused + "; nothing was saved";
+        code = kError;
     } else if (options.save) {
         const std::string failures = saveAll(*parts);
         if (!failures.empty()) {
@@ -122,12 +139,9 @@ int press(const Options& options) {
     }
     // A command that met a damaged or hostile file says so in its own words and carries on; the
     // press did not do what was asked all the same.
-    if (code == kDone) {
-        const std::string refused = refusedFiles(eventsBefore);
-        if (!refused.empty()) {
-            report.failure = "the host refused " + refused;
-            code = kError;
-        }
+    if (code == kDone && !refused.empty()) {
+        report.failure = "the host refused " + refused;
+        code = kError;
     }
     if (code == kDone) {
         const std::string unseen = unseenHostErrors(eventsBefore);
@@ -138,7 +152,16 @@ int press(const Options& options) {
     }
     // A shown Excel stays open after the command; its view files show the workbooks as they are now.
     nxhost::excel::refreshViews();
-    report.changes = watch.changes(eventsBefore);
+    // The transcript is printed whatever the change report meets.
+    try {
+        report.changes = watch.changes(eventsBefore);
+    } catch (const std::exception& e) {
+        if (code == kDone) {
+            report.failure = std::string("the changes cannot be reported: ") + e.what();
+            code = kError;
+        }
+    }
+    report.exitCode = code;
     nxhost::runner::printTranscript(std::cout, options.json, report);
     if (!report.failure.empty()) std::cerr << "nxhost: " << report.failure << "\n";
     return code;
@@ -147,14 +170,19 @@ int press(const Options& options) {
 int buttons(const Options& options) {
     std::vector<std::string> libraries{options.library};
     if (options.library.empty()) libraries = nxhost::menuLibraries();
+    std::vector<std::pair<std::string, std::vector<nxhost::MenuButton>>> menus;
     for (const std::string& library : libraries) {
-        const auto menu = nxhost::pluginMenu(library);
-        if (!menu) {
-            std::cerr << "nxhost: " << library << " ships no menu file (" << nxhost::menuPath(library) << ")\n";
-            return kError;
-        }
-        std::cout << libraryName(library) << ":\n";
-        for (const nxhost::MenuButton& button : *menu) std::cout << "  " << button.name << "  " << button.label << "\n";
+        auto menu = nxhost::pluginMenu(library);
+        if (!menu) return stopped(options.json, library + " ships no menu file (" + nxhost::menuPath(library) + ")", kError);
+        menus.emplace_back(libraryName(library), std::move(*menu));
+    }
+    if (options.json) {
+        std::cout << nxhost::runner::buttonsJson(menus) << "\n";
+        return kDone;
+    }
+    for (const auto& [library, menu] : menus) {
+        std::cout << library << ":\n";
+        for (const nxhost::MenuButton& button : menu) std::cout << "  " << button.name << "  " << button.label << "\n";
     }
     return kDone;
 }
@@ -207,11 +235,15 @@ int show(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
     Options options;
     try {
-        options = nxhost::runner::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
+        options = nxhost::runner::parseOptions(arguments);
+        nxhost::runner::checkNamedPaths(options);
     } catch (const std::invalid_argument& e) {
-        std::cerr << "nxhost: " << e.what() << "\n" << nxhost::runner::usage();
+        // The command line did not parse, so --json is looked for among its words.
+        stopped(std::find(arguments.begin(), arguments.end(), "--json") != arguments.end(), e.what(), kUsage);
+        std::cerr << nxhost::runner::usage();
         return kUsage;
     }
     try {
@@ -221,17 +253,19 @@ int main(int argc, char** argv) {
         }
         if (options.command == "new") {
             nxhost::createEmptyPartFile(options.partPath, options.units, options.force);
-            std::cout << "created " << options.partPath << "\n";
+            if (options.json)
+                std::cout << nxhost::runner::createdJson(options.partPath) << "\n";
+            else
+                std::cout << "created " << options.partPath << "\n";
             return kDone;
         }
         if (options.command == "buttons") return buttons(options);
         if (options.command == "info") return info(options);
         if (options.command == "show") return show(options);
         return press(options);
-    } catch (const NXOpen::NXException& e) {
-        std::cerr << "nxhost: " << e.what() << "\n";
+    } catch (const nxhost::ScriptError& e) {
+        return stopped(options.json, e.what(), kScriptFailed);
     } catch (const std::exception& e) {
-        std::cerr << "nxhost: " << e.what() << "\n";
+        return stopped(options.json, e.what(), kError);
     }
-    return kError;
 }

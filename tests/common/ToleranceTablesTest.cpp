@@ -182,6 +182,35 @@ TEST_F(ToleranceTablesTest, AFileWithoutATitleLineClearsTheTableWithAMessage) {
     }
 }
 
+TEST_F(ToleranceTablesTest, AFieldThatIsNoFiniteNumberClearsTheTableWithAMessage) {
+    const struct {
+        const char* content;
+        const char* field;
+    } cases[] = {
+        {"size,1,2\nup to 3,25,1e309\n", "1e309"},
+        {"size,1,2\nup to 3,25,100\nup to 6,-1e400,3\n", "-1e400"},
+        {"size,1\nup to 3,inf\n", "inf"},
+        {"size,1,2\nup to 3,nan,2\n", "nan"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.content);
+        load(2);
+        ASSERT_FALSE(rows().empty());
+        install().write(kTable, c.content);
+        load(1);
+        EXPECT_EQ(titles(), padded({}));
+        EXPECT_TRUE(rows().empty());
+        ASSERT_FALSE(boxTexts().empty());
+        EXPECT_EQ(boxTexts().back(), "形位公差: 表格文件中有无法读取的数值: " + install().path(kTable) + " (" + c.field + ")");
+    }
+    // A field past the titles is not shown, so it is not read either.
+    install().write(kTable, "size,1\nup to 3,25,1e309\n");
+    const std::size_t boxes = boxTexts().size();
+    load(1);
+    EXPECT_EQ(rows(), (std::vector<std::vector<std::string>>{{"up to 3", "0.025"}}));
+    EXPECT_EQ(boxTexts().size(), boxes);
+}
+
 TEST_F(ToleranceTablesTest, AMissingFileIsNamedAndLeavesNoStaleValue) {
     load(2);
     ASSERT_FALSE(rows().empty());

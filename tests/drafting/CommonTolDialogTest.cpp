@@ -14,6 +14,7 @@ using wizardtest::Preferences;
 
 constexpr const char* kPresetsButton = "DMT_COMMONTOL_BTN";
 constexpr const char* kNothingSelected = "没有选中尺寸，请选中后操作！";
+constexpr const char* kUpperBelowLower = "上偏差不能小于下偏差，请重新输入！";
 // Tolerance types as mpi[6] holds them (type + 1).
 constexpr int kUnilateralAbove = 6;
 constexpr int kUnilateralBelow = 7;
@@ -135,7 +136,9 @@ TEST_F(CommonTolDialogTest, TheTypedPairTakesItsSignsFromTheToggles) {
         const char* reads;
     } cases[] = {
         {"0.2", "0.05", false, false, 0.2, -0.05, 2, "Ø30 +0.20/-0.05"},
-        {"0.2", "0.05", true, true, -0.2, 0.05, 2, "Ø30 -0.20/+0.05"},
+        {"0.2", "0.05", false, true, 0.2, 0.05, 2, "Ø30 +0.20/+0.05"},
+        {"0.05", "0.2", true, false, -0.05, -0.2, 2, "Ø30 -0.05/-0.20"},
+        {"0.05", "0.05", false, true, 0.05, 0.05, 2, "Ø30 +0.05/+0.05"},
         {"0.02", "0.02", false, false, 0.02, -0.02, 2, "Ø30 +0.02/-0.02"},
         {"0.1", "0", false, false, 0.1, 0, 1, "Ø30 +0.1/0"},
         {"0.00005", "0.001", false, false, 0.00005, -0.001, 5, "Ø30 +0.00005/-0.00100"},
@@ -195,6 +198,36 @@ TEST_F(CommonTolDialogTest, PagesShowThePresetsOrTheTypedPairAndTheTogglesTheirS
         if (event.title == "doubleUpper" && event.text.find("(has the input focus)") != std::string::npos) focused = true;
     EXPECT_TRUE(focused) << "the typed page puts the input focus on the upper deviation: " << transcript();
     EXPECT_EQ(closedBy(), "Close");
+}
+
+TEST_F(CommonTolDialogTest, AnUpperDeviationBelowTheLowerOneIsRefused) {
+    const struct {
+        const char* upper;
+        const char* lower;
+        bool upperNegative;
+        bool lowerPositive;
+    } cases[] = {
+        {"0.2", "0.05", true, true},   // -0.2 over +0.05
+        {"0.00005", "0", true, false},  // -0.00005 over 0
+        {"0", "0.01", false, true},     // 0 over +0.01
+        {"0.2", "0.1", true, false},    // -0.2 over -0.1
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.upper) + " / " + c.lower);
+        reopenSample();
+        const Preferences before = preferences("D30");
+        const std::string readBefore = nxhost::dimensionReading(dimension("D30"));
+        user().select("selectionDim", {"D30"}).tab("tabControl", "tabDoubleTol").set("doubleUpper", c.upper).set("doubleLower", c.lower);
+        if (c.upperNegative) user().set("toggleupperMinus", "true");
+        if (c.lowerPositive) user().set("toggleupperMinus1", "true");
+        user().press("buttonEdit").close();
+        pressPresets();
+        EXPECT_EQ(messages(), (Texts{kUpperBelowLower})) << transcript();
+        const Preferences after = preferences("D30");
+        EXPECT_EQ(std::vector<int>(after.mpi, after.mpi + 100), std::vector<int>(before.mpi, before.mpi + 100));
+        EXPECT_EQ(std::vector<double>(after.mpr, after.mpr + 70), std::vector<double>(before.mpr, before.mpr + 70));
+        EXPECT_EQ(nxhost::dimensionReading(dimension("D30")), readBefore);
+    }
 }
 
 TEST_F(CommonTolDialogTest, APressWithNothingSelectedChangesNothing) {

@@ -163,6 +163,10 @@ TEST_F(FitSymbolsTest, OnlyAValidFitPrefixIsTakenOffALine) {
         {"<RH8!f7><RH7!g6>MAX", "<RH7!g6>MAX"},  // one prefix at a time
         {"<R H7 ! g6 >MAX", "MAX"},
         {"<Rh7!G6>MAX", "<Rh7!G6>MAX"},          // zones that are not valid stay, silently
+        {"<RH7!xyz>rest", "<RH7!xyz>rest"},      // a valid hole zone alone is no prefix
+        {"<RH7!G6>rest", "<RH7!G6>rest"},
+        {"<Rxyz!g6>rest", "<Rxyz!g6>rest"},      // nor is a valid shaft zone alone
+        {"<Rg6!g6>rest", "<Rg6!g6>rest"},
         {"<RH7!g6!x>MAX", "<RH7!g6!x>MAX"},
         {"<RH7>MAX", "<RH7>MAX"},
         {"<RH7!g6", "<RH7!g6"},

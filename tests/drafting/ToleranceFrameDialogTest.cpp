@@ -11,6 +11,7 @@
 #include "nxhost/FeatureControlFrames.hxx"
 #include "nxhost/Faults.hxx"
 #include "nxhost/HostEvents.hxx"
+#include "nxhost/ShownBlocks.hxx"
 
 namespace {
 
@@ -99,10 +100,23 @@ TEST_F(ToleranceFrameDialogTest, OkWithoutALeaderObjectIsRefusedAndPlacesNothing
     EXPECT_TRUE(undoMarks(nxhost::EventKind::UndoMark).empty());
 }
 
+TEST_F(ToleranceFrameDialogTest, OkWithoutAToleranceValueIsRefusedAndPlacesNothing) {
+    for (const char* value : {"", "  ", "\t"}) {
+        SCOPED_TRACE(std::string("value \"") + value + "\"");
+        reopenSample();
+        user().set("stringTValue", value).select("selectionStart", {"D30"}).ok().cancel();
+        press(kFrameButton);
+        EXPECT_EQ(messages(), std::vector<std::string>{"请输入公差值"});
+        EXPECT_EQ(closedBy(), "Cancel") << "the refused OK leaves the dialog open";
+        EXPECT_TRUE(frames().empty());
+        EXPECT_TRUE(undoMarks(nxhost::EventKind::UndoMark).empty());
+    }
+}
+
 TEST_F(ToleranceFrameDialogTest, AFailedCommitLeavesNoFrameAndNoUndoStep) {
     allowHostErrors();
     nxhost::injectFault("DraftingFeatureControlFrameBuilder::Commit", nxhost::FaultKind::StandardException);
-    user().select("selectionStart", {"D30"}).ok().cancel();
+    user().set("stringTValue", "0.01").select("selectionStart", {"D30"}).ok().cancel();
     press(kFrameButton);
     EXPECT_EQ(boxTexts().size(), 1u) << transcript();
     EXPECT_EQ(boxTexts().front().rfind("Block Styler: ", 0), 0u) << boxTexts().front();
@@ -111,6 +125,19 @@ TEST_F(ToleranceFrameDialogTest, AFailedCommitLeavesNoFrameAndNoUndoStep) {
     EXPECT_EQ(undoMarks(nxhost::EventKind::UndoneToMark), std::vector<std::string>{"Feature Control Frame Dialog"});
     EXPECT_EQ(undoMarks(nxhost::EventKind::UndoMarkDeleted),
               (std::vector<std::string>{"Feature Control Frame", "Feature Control Frame Dialog"}));
+}
+
+// Fourteen columns 65 wide; the first, holding the size bands, is widened to 140 when filled.
+TEST_F(ToleranceFrameDialogTest, TheTableHasItsColumnWidths) {
+    show({"tree_controlTable"});
+    user().cancel();
+    press(kFrameButton);
+    const std::vector<nxhost::ShownTreeColumn> columns = lastLookAt("tree_controlTable").columns;
+    ASSERT_EQ(columns.size(), 14u);
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        EXPECT_EQ(columns[i].id, static_cast<int>(i));
+        EXPECT_EQ(columns[i].width, i == 0 ? 140 : 65) << "column " << i;
+    }
 }
 
 TEST_F(ToleranceFrameDialogTest, EachValueFieldFollowsItsToggle) {
@@ -154,7 +181,7 @@ TEST_F(ToleranceFrameDialogTest, ALeaderOnACurveOfADrawingViewLiesInThatView) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.picked) + " " + c.fault);
         if (*c.fault != '\0') nxhost::injectFault(c.fault, nxhost::FaultKind::ErrorStatus, 1);
-        user().select("selectionStart", {c.picked}).ok();
+        user().set("stringTValue", "0.01").select("selectionStart", {c.picked}).ok();
         press(kFrameButton);
         const auto made = frames();
         ASSERT_FALSE(made.empty()) << transcript();

@@ -4,6 +4,7 @@
 #include "NXOpen/NXException.hxx"
 #include "NXOpen/NXObjectManager.hxx"
 #include "NXOpen/Session.hxx"
+#include "nxhost/HostEvents.hxx"
 #include "nxhost/HostSession.hxx"
 #include "uf/uf.h"
 #include "uf/uf_obj.h"
@@ -61,6 +62,40 @@ TEST_F(UfObjectTest, ObjectManagerFindsLiveTagsAndRefusesOthers) {
         EXPECT_EQ(e.ErrorCode(), UF_err_bad_tag);
     }
     EXPECT_THROW(NXOpen::NXObjectManager::Get(NULL_TAG), NXOpen::NXException);
+}
+
+// A name that is not UTF-8 (GBK bytes, a sequence cut short, a NUL) is refused where it enters the
+// host, through either interface, with a host error that shows the bad byte; the object keeps its
+// name and the part still saves.
+TEST_F(UfObjectTest, NamesThatAreNotUtf8AreRefusedWhereTheyEnter) {
+    allowHostErrors();
+    NXOpen::Part& part = openPart();
+    part.SetName("外壳");
+    const struct {
+        std::string name;
+        const char* shown;
+    } cases[] = {
+        {"\xBB\xAA\xB6\xAB", "byte 1 is \\xBB"},
+        {"Zentrik\xFC", "\"Zentrik\\xFC\" is not UTF-8 (byte 8 is \\xFC)"},
+        {std::string("a\0b", 3), "\"a\\x00b\" is not UTF-8 (byte 2 is \\x00)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        const std::size_t before = nxhost::eventsOf(nxhost::EventKind::HostError).size();
+        EXPECT_THROW(part.SetName(c.name), NXOpen::NXException);
+        const std::vector<nxhost::HostEvent> errors = nxhost::eventsOf(nxhost::EventKind::HostError);
+        ASSERT_EQ(errors.size(), before + 1);
+        EXPECT_NE(errors.back().text.find(c.shown), std::string::npos) << errors.back().text;
+        if (c.name.find('\0') == std::string::npos) {
+            ASSERT_EQ(UF_initialize(), 0);
+            EXPECT_EQ(UF_OBJ_set_name(part.Tag(), c.name.c_str()), UF_err_bad_parameter_number_2);
+            EXPECT_EQ(UF_terminate(), 0);
+            ASSERT_EQ(nxhost::eventsOf(nxhost::EventKind::HostError).size(), before + 2);
+            EXPECT_EQ(nxhost::eventsOf(nxhost::EventKind::HostError).back().text.rfind("UF_OBJ_set_name: the text \"", 0), 0u);
+        }
+        EXPECT_EQ(part.Name().str(), "外壳");
+    }
+    EXPECT_NO_THROW(part.Save());
 }
 
 }  // namespace

@@ -79,10 +79,11 @@ TEST(DamagedFilesRunner, AWizardLayoutStartingOnNoStepIsRefusedByPress) {
     const RunnerRun press =
         runner("press zentrikToolKits ZENTRIK_PROJECTINIT_BTN --part plate.prt --script next.script", scratch.path());
     ::unsetenv("NXHOST_DIALOG_DIRS");
-    EXPECT_EQ(press.exitCode, 3) << press.output;
-    EXPECT_TRUE(contains(press.output, "zentrikToolKits_projectInit.dlx: block wizardProjectInit starts on step 2147483647, "
-                                       "but has 3 steps"))
+    EXPECT_EQ(press.exitCode, 1) << press.output;
+    EXPECT_TRUE(contains(press.output, "[file refused] " + scratch.file("zentrikToolKits_projectInit.dlx") +
+                                           ": block wizardProjectInit starts on step 2147483647, but has 3 steps"))
         << press.output;
+    EXPECT_FALSE(contains(press.output, "script")) << press.output;
 }
 
 }  // namespace

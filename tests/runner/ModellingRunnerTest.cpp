@@ -1,6 +1,7 @@
 // The modelling commands through the runner, on the shipped sample parts and user scripts: what a
 // user sees, and what `nxhost info` shows of the saved part.
 #include <string>
+#include <utility>
 
 #include "HostTest.hxx"
 #include "NXOpen/Body.hxx"
@@ -38,6 +39,13 @@ protected:
     RunnerRun press(const std::string& button, const std::string& part, const std::string& script, bool save = false) {
         return runner("press zentrikToolKits " + button + " --part " + part + " --script " + kExamples + script +
                       (save ? " --save" : ""));
+    }
+
+    // A script of the test's own.
+    std::string scriptFile(const std::string& name, const std::string& lines) {
+        const std::string path = scratch_.file(name);
+        nxhost::testing::writeFile(path, lines);
+        return path;
     }
 
 private:
@@ -199,6 +207,33 @@ TEST_F(ModellingRunner, TextOnThePlateIsExtrudedHalfAMillimetreOffItsTopFace) {
     }
     EXPECT_EQ(thick, 8u) << info.output;
     EXPECT_TRUE(contains(info.output, "check: every body is valid")) << info.output;
+}
+
+// Characters the chosen font lacks are drawn from the Chinese font, and the kernel's own font
+// messages never reach the user: "中文" in Arial gives the glyphs it has in 宋体, and a character no
+// font has refuses the edit by name, the text keeping what it was.
+TEST_F(ModellingRunner, TextTheFontLacksIsDrawnFromTheChineseFontAndTheKernelStaysQuiet) {
+    const auto letters = [&](const std::string& font, const std::string& text) {
+        const std::string part = copyOfSample("plate.prt");
+        const std::string script = scriptFile("text.script", "set stringText " + text + "\nset stringType " + font +
+                                                                 "\nselect selection0 face@70,25,20\nset stringHeight 0.5\nok\n");
+        const RunnerRun pressed = runner("press zentrikToolKits ZENTRIK_3DTEXT_BTN --part " + part + " --script " + script + " --save");
+        EXPECT_FALSE(contains(pressed.output, "\x1b[")) << pressed.output;
+        EXPECT_FALSE(contains(pressed.output, "Font_")) << pressed.output;
+        return std::make_pair(pressed, runner("info " + part).output);
+    };
+    const auto [arial, arialInfo] = letters("Arial", "中文");
+    EXPECT_EQ(arial.exitCode, 0) << arial.output;
+    EXPECT_FALSE(contains(arial.output, "[message]")) << arial.output;
+    const auto [song, songInfo] = letters("宋体", "中文");
+    EXPECT_EQ(occurrences(arialInfo, "\n  body:"), occurrences(songInfo, "\n  body:")) << arialInfo;
+    EXPECT_EQ(occurrences(arialInfo, "face:"), occurrences(songInfo, "face:")) << arialInfo;
+    EXPECT_GT(occurrences(arialInfo, "face:"), 40u) << "glyphs, not two boxes: " << arialInfo;
+
+    const auto [refused, refusedInfo] = letters("Arial", "A\xF4\x8F\xBF\xBD");
+    EXPECT_TRUE(contains(refused.output, "No installed font has the character")) << refused.output;
+    EXPECT_TRUE(contains(refused.output, "U+10FFFD")) << refused.output;
+    EXPECT_FALSE(contains(refusedInfo, "\xF4\x8F\xBF\xBD")) << "the text kept what it was: " << refusedInfo;
 }
 
 }  // namespace

@@ -64,8 +64,9 @@ TEST_F(RunnerOutcome, AFailedScriptedActionEndsThePlayAndNothingIsSaved) {
                                             "\nset integerCreateBatchUL 5\nok\n"));
         if (std::string(c.failing) == "fly") {
             // A line that is no action at all stops the run before anything is pressed.
-            EXPECT_EQ(run.exitCode, 1) << run.output;
-            EXPECT_TRUE(contains(run.output, "script line 3")) << run.output;
+            EXPECT_EQ(run.exitCode, 3) << run.output;
+            EXPECT_TRUE(contains(run.output, "nxhost: script line 3: unknown action \"fly\"")) << run.output;
+            EXPECT_FALSE(contains(run.output, "dialog")) << run.output;
         } else {
             EXPECT_EQ(run.exitCode, 3) << run.output;
             EXPECT_TRUE(contains(run.output, "the user script failed at script line 3: ")) << run.output;
@@ -107,18 +108,21 @@ TEST_F(RunnerOutcome, EveryPluginListsItsMenuButtons) {
     EXPECT_EQ(runner("buttons noSuchLibrary").exitCode, 1);
 }
 
-// Text that is not UTF-8 (a GBK list item, a GBK word of the script) comes out replaced, and the
-// JSON still parses.
+// Text that is not UTF-8 (a GBK list file) is refused where it is read, and the JSON still parses,
+// whatever bytes the refusal met.
 TEST_F(RunnerOutcome, JsonParsesWhateverTheTextsBytes) {
     const std::string gbk = "\xBB\xAA\xB6\xAB";  // "华东" in GBK
     install().write("configurations/Customers.dat", gbk + "\n");
     const std::string part = newPart();
     const RunnerRun run = runner("press zentrikToolKits ZENTRIK_PROJECTINIT_BTN --json --part " + part + " --script " +
-                                 script("show stringCustomer\nset stringCustomer " + gbk + "\nshow stringCustomer\ncancel\n"));
-    EXPECT_EQ(run.exitCode, 0) << run.output;
+                                 script("show stringCustomer\ncancel\n"));
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    const std::size_t end = run.output.rfind("}\n");
+    ASSERT_NE(end, std::string::npos) << run.output;
     nlohmann::json parsed;
-    ASSERT_NO_THROW(parsed = nlohmann::json::parse(run.output)) << run.output;
-    EXPECT_TRUE(contains(parsed.dump(), "\xEF\xBF\xBD")) << "the GBK bytes are replaced by U+FFFD";
+    ASSERT_NO_THROW(parsed = nlohmann::json::parse(run.output.substr(0, end + 1))) << run.output;
+    EXPECT_TRUE(contains(parsed.dump(), "\"text\":\"line 1 is not UTF-8\",\"title\":\"" + install().configurations("Customers.dat")))
+        << parsed.dump();
 }
 
 // A save that fails (here the file size limit stops every write) is reported with its own exit

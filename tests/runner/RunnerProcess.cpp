@@ -33,6 +33,10 @@ RunnerRun runner(const std::string& arguments, const std::string& workingFolder)
     return run(command);
 }
 
+RunnerRun runnerStdout(const std::string& arguments) {
+    return run(std::string(NXHOST_RUNNER) + " " + arguments + " 2>/dev/null");
+}
+
 RunnerRun runnerAfter(const std::string& setup, const std::string& arguments) {
     return run(setup + "; " + std::string(NXHOST_RUNNER) + " " + arguments + " 2>&1");
 }

@@ -19,6 +19,8 @@ struct RunnerRun {
 
 // Runs "nxhost ARGUMENTS" in the test's working folder, or in workingFolder when one is given.
 RunnerRun runner(const std::string& arguments, const std::string& workingFolder = "");
+// Runs "nxhost ARGUMENTS" in the test's working folder and keeps its stdout alone (stderr dropped).
+RunnerRun runnerStdout(const std::string& arguments);
 // Runs "nxhost ARGUMENTS" after the shell commands of setup (limits, traps) in the same shell.
 RunnerRun runnerAfter(const std::string& setup, const std::string& arguments);
 

@@ -87,7 +87,7 @@ TEST_F(HostTest, RunnerRefusesWhatCannotRun) {
     EXPECT_EQ(runner("press noSuchLibrary X").exitCode, 2);
     EXPECT_EQ(runner("press zentrikToolKits X --part /no/such.prt").exitCode, 1);
     RunnerRun badScript = runner("press zentrikToolKits X --script /no/such.script");
-    EXPECT_EQ(badScript.exitCode, 1);
+    EXPECT_EQ(badScript.exitCode, 3);
     EXPECT_TRUE(contains(badScript.output, "cannot read the user script")) << badScript.output;
     EXPECT_EQ(runner("fly").exitCode, 64);
 }

@@ -37,6 +37,11 @@ constexpr int kFurnitureColour = 36;
 constexpr int kThinWidth = 0;
 constexpr int kThickWidth = 2;
 constexpr double kPi = 3.14159265358979323846;
+// The largest paper side and the scales a sheet may take: far beyond them the sheet's furniture
+// cannot be drawn and a scale means nothing on paper.
+constexpr double kLongestSide = 10000;
+constexpr double kSmallestScale = 1.0 / 10000;
+constexpr double kLargestScale = 10000;
 
 int memberCount(const Enumeration& enumeration) { return static_cast<int>(enumeration.GetEnumMembers().size()); }
 
@@ -244,9 +249,22 @@ int DMT_CreateSheet::apply_cb() {
             refusal(theUI, "宽度不能小于160");
             return 1;
         }
+        // Written so that a value that is no number is refused too.
+        if (!(length <= kLongestSide)) {
+            refusal(theUI, "长度不能大于10000");
+            return 1;
+        }
+        if (!(width <= kLongestSide)) {
+            refusal(theUI, "宽度不能大于10000");
+            return 1;
+        }
         sheetData.scale = getScaleFormString();
         if (!std::isfinite(sheetData.scale) || sheetData.scale <= 0.0) {
             refusal(theUI, "比例必须大于0");
+            return 1;
+        }
+        if (sheetData.scale < kSmallestScale || sheetData.scale > kLargestScale) {
+            refusal(theUI, "比例必须在1:10000和10000:1之间");
             return 1;
         }
         sheetData.upright = zentrik::requireBlock(toggleVertixSign, "toggleVertixSign").Value() ? 1 : 0;

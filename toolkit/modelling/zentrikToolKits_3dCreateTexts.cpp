@@ -1,15 +1,20 @@
 #include "toolkit/modelling/zentrikToolKits_3dCreateTexts.hpp"
 
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <exception>
+#include <string>
 
 #include "NXOpen/Body.hxx"
 #include "NXOpen/CoordinateSystemCollection.hxx"
 #include "NXOpen/CurveFeatureRule.hxx"
 #include "NXOpen/Direction.hxx"
+#include "NXOpen/ExpressionCollection.hxx"
 #include "NXOpen/Face.hxx"
 #include "NXOpen/Features/FeatureCollection.hxx"
 #include "NXOpen/Features/RemoveParametersBuilder.hxx"
+#include "NXOpen/NXException.hxx"
 #include "NXOpen/NXMatrix.hxx"
 #include "NXOpen/PartCollection.hxx"
 #include "NXOpen/Preferences/PartModeling.hxx"
@@ -55,6 +60,23 @@ constexpr double kAngleTolerance = 0.5;
 double leadingNumber(const NXString& text) { return std::strtod(text.GetLocaleText(), nullptr); }
 
 NXString orDefault(const NXString& value, const char* fallback) { return value.str().empty() ? NXString(fallback) : value; }
+
+// Why an extrusion distance cannot be used, or empty when it can: it must be a finite number or the
+// name of one of the part's expressions. Checked before anything is built, so the user reads what
+// to type rather than a kernel expression error.
+std::string distanceRefusal(Part& part, const NXString& distance) {
+    const std::string& text = distance.str();
+    if (text.empty()) return "拉伸高度为空，请输入距离或表达式名称";
+    double value = 0.0;
+    const auto parsed = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (parsed.ec == std::errc() && parsed.ptr == text.data() + text.size() && std::isfinite(value)) return {};
+    try {
+        part.Expressions()->FindObject(distance);
+        return {};
+    } catch (const NXException&) {
+        return "拉伸高度既不是数字，也不是已有表达式的名称:" + text;
+    }
+}
 
 // What every preview extrusion is: a self-intersecting section allowed, the distance tolerance, a
 // new body, from the start to the end expression.
@@ -175,6 +197,8 @@ void zentrikToolKits_3dCreateTexts::dialogShown_cb() {
             stringSize->SetListItems(sizeList);
             stringType->SetListItems(fontList);
             stringHeight->SetListItems(heightList);
+            // The first distance offered is the one used until the user picks another.
+            if (!heightList.empty() && !heightList.front().str().empty()) stringHeight->SetValue(heightList.front());
             textList.clear();
             sizeList.clear();
             fontList.clear();
@@ -273,6 +297,7 @@ int zentrikToolKits_3dCreateTexts::createExtrude(const NXString& start, const NX
             uc1601("Create Preview Failed!", 1);
             return 1;
         }
+        if (refuseDistance(end)) return 1;
         HeldBuilder<Features::ExtrudeBuilder> builder(extrudeBuilder, workPart->Features()->CreateExtrudeBuilder(nullptr));
         Section* section = workPart->Sections()->CreateSection(kChainingTolerance, kDistanceTolerance, kAngleTolerance);
         builder->SetSection(section);
@@ -301,13 +326,20 @@ int zentrikToolKits_3dCreateTexts::createExtrude(const NXString& start, const NX
 }
 
 int zentrikToolKits_3dCreateTexts::editExtrude(const NXString& start, const NXString& end) {
-    if (previewExtrude == nullptr) return 1;
+    if (previewExtrude == nullptr || refuseDistance(end)) return 1;
     return editUnderMark("Edit ext Feature Parameters", [&] {
         HeldBuilder<Features::ExtrudeBuilder> builder(extrudeBuilder, workPart->Features()->CreateExtrudeBuilder(previewExtrude));
         setExtrudeOptions(*builder.get(), start, end);
         builder->SetParentFeatureInternal(false);
         previewExtrude = dynamic_cast<Features::Extrude*>(builder->Commit());
     });
+}
+
+bool zentrikToolKits_3dCreateTexts::refuseDistance(const NXString& distance) {
+    const std::string refusal = distanceRefusal(*workPart, distance);
+    if (refusal.empty()) return false;
+    uc1601(refusal.c_str(), 1);
+    return true;
 }
 
 void zentrikToolKits_3dCreateTexts::deleteExturdeFeature() {
@@ -429,7 +461,8 @@ int zentrikToolKits_3dCreateTexts::apply_cb() {
 }
 
 int zentrikToolKits_3dCreateTexts::ok_cb() {
-    return zentrik::guardCallback(theUI, 1, [&] { return apply_cb(); });
+    // After an Apply that removed the parameters the work is done and in the part: OK only closes.
+    return zentrik::guardCallback(theUI, 1, [&] { return parametersRemoved ? 0 : apply_cb(); });
 }
 
 PropertyList* zentrikToolKits_3dCreateTexts::GetBlockProperties(const char* blockId) {

@@ -106,6 +106,8 @@ private:
     // One edit of the text feature under its undo mark; the change is applied to an edit builder.
     template <typename Change>
     int editText(Change&& change);
+    // Shows why an extrusion distance cannot be used and answers true; false for a usable one.
+    bool refuseDistance(const NXOpen::NXString& distance);
     // Re-places the text on a coordinate system built from a transform.
     void placeOn(const NXOpen::Point3d& origin, const NXOpen::Vector3d& xAxis, const NXOpen::Vector3d& yAxis);
     void placeOnFacePick();

@@ -68,51 +68,10 @@ int MBD_PMIToleranceFrame::Show() {
 void MBD_PMIToleranceFrame::initialize_cb() {
     zentrik::guardCallback(theUI, [&] {
         zentrik::BlockLookup lookup(theDialog);
-        groupTTable = lookup.find<Group>("groupTTable", "Group");
-        tree_controlTable = lookup.find<Tree>("tree_controlTable", "Tree");
-        scrolledWindow = lookup.find<ScrolledWindow>("scrolledWindow", "ScrolledWindow");
-        groupType = lookup.find<Group>("groupType", "Group");
-        enumTType = lookup.find<Enumeration>("enumTType", "Enumeration");
-        group = lookup.find<Group>("group", "Group");
-        label0 = lookup.find<Label>("label0", "Label");
-        enumAddPre = lookup.find<Enumeration>("enumAddPre", "Enumeration");
-        stringTValue = lookup.find<StringBlock>("stringTValue", "String");
-        enumAddPost = lookup.find<Enumeration>("enumAddPost", "Enumeration");
-        group1 = lookup.find<Group>("group1", "Group");
-        toggleFree = lookup.find<Toggle>("toggleFree", "Toggle");
-        toggleTangentPlane = lookup.find<Toggle>("toggleTangentPlane", "Toggle");
-        toggleProject = lookup.find<Toggle>("toggleProject", "Toggle");
-        stringProjectValue = lookup.find<StringBlock>("stringProjectValue", "String");
-        toggleCircleU = lookup.find<Toggle>("toggleCircleU", "Toggle");
-        stringUValue = lookup.find<StringBlock>("stringUValue", "String");
-        toggleStatistical = lookup.find<Toggle>("toggleStatistical", "Toggle");
-        togglemax = lookup.find<Toggle>("togglemax", "Toggle");
-        stringMax = lookup.find<StringBlock>("stringMax", "String");
-        groupReference1 = lookup.find<Group>("groupReference1", "Group");
-        stringDatum1 = lookup.find<StringBlock>("stringDatum1", "String");
-        stringText1 = lookup.find<StringBlock>("stringText1", "String");
-        enumPost1 = lookup.find<Enumeration>("enumPost1", "Enumeration");
-        toggleFree1 = lookup.find<Toggle>("toggleFree1", "Toggle");
-        toggleProjected1 = lookup.find<Toggle>("toggleProjected1", "Toggle");
-        groupReference2 = lookup.find<Group>("groupReference2", "Group");
-        stringDatum2 = lookup.find<StringBlock>("stringDatum2", "String");
-        stringText2 = lookup.find<StringBlock>("stringText2", "String");
-        enumPost2 = lookup.find<Enumeration>("enumPost2", "Enumeration");
-        toggleFree2 = lookup.find<Toggle>("toggleFree2", "Toggle");
-        toggleProjected2 = lookup.find<Toggle>("toggleProjected2", "Toggle");
-        groupReference3 = lookup.find<Group>("groupReference3", "Group");
-        stringDatum3 = lookup.find<StringBlock>("stringDatum3", "String");
-        stringText3 = lookup.find<StringBlock>("stringText3", "String");
-        enumPost3 = lookup.find<Enumeration>("enumPost3", "Enumeration");
-        toggleFree3 = lookup.find<Toggle>("toggleFree3", "Toggle");
-        toggleProjected3 = lookup.find<Toggle>("toggleProjected3", "Toggle");
-        groupAction = lookup.find<Group>("groupAction", "Group");
-        selectionStart = lookup.find<SelectObject>("selectionStart", "SelectObject");
-        specifyCursorLocation = lookup.find<SpecifyLocation>("specifyCursorLocation", "SpecifyLocation");
+        zentrik::findFrameDialogBlocks(lookup, *this);
         enumPlane = lookup.find<Enumeration>("enumPlane", "Enumeration");
         coord_system0 = lookup.find<SpecifyCSYS>("coord_system0", "SpecifyCSYS");
         selectionAssociate = lookup.find<SelectObject>("selectionAssociate", "SelectObject");
-        tree_control0 = lookup.find<Tree>("tree_control0", "Tree");
         lookup.reportMissing();
         tree_controlTable->SetOnPreSelectHandler(make_callback(this, &MBD_PMIToleranceFrame::OnPreSelectCallback));
         tree_controlTable->SetOnSelectHandler(make_callback(this, &MBD_PMIToleranceFrame::OnSelectCallback));
@@ -161,6 +120,7 @@ CartesianCoordinateSystem* MBD_PMIToleranceFrame::userPlaneSystem() const {
 }
 
 int MBD_PMIToleranceFrame::createPMIFCF() {
+    if (!zentrik::frameValueGiven(frameBlocks())) return 1;
     const int plane = zentrik::enumerationValue(&zentrik::requireBlock(enumPlane, "enumPlane"));
     const bool userDefined = plane < Annotations::OriginBuilder::PlaneMethodModelView || plane > Annotations::OriginBuilder::PlaneMethodYZ;
     // A user-defined plane is placed by its coordinate system: without one there is no plane.
@@ -226,10 +186,7 @@ PropertyList* MBD_PMIToleranceFrame::GetBlockProperties(const char* blockId) {
     return theDialog->GetBlockProperties(blockId);
 }
 
-void MBD_PMIToleranceFrame::FillTreeList() {
-    zentrik::fillToleranceTree(&zentrik::requireBlock(enumTType, "enumTType"), label0,
-                               &zentrik::requireBlock(tree_controlTable, "tree_controlTable"));
-}
+void MBD_PMIToleranceFrame::FillTreeList() { zentrik::fillFrameTable(frameBlocks(), label0, tree_controlTable); }
 
 void MBD_PMIToleranceFrame::deleteTreeNodes(Tree* tree) { zentrik::deleteAllTreeNodes(tree); }
 
@@ -240,17 +197,13 @@ bool MBD_PMIToleranceFrame::MakeFullPath(const char* fileName, std::string& full
 }
 
 Annotations::PmiFeatureControlFrameBuilder::FcfCharacteristic MBD_PMIToleranceFrame::getFCFCValue() {
-    return zentrik::fcfCharacteristicOf(zentrik::enumerationValue(&zentrik::requireBlock(enumTType, "enumTType")));
+    return zentrik::frameCharacteristic(frameBlocks());
 }
 
-Annotations::ToleranceZoneShape MBD_PMIToleranceFrame::getTZSValue(Enumeration* block) {
-    return zentrik::toleranceZoneShapeOf(zentrik::enumerationValue(&zentrik::requireBlock(block, "enumAddPre")));
-}
+Annotations::ToleranceZoneShape MBD_PMIToleranceFrame::getTZSValue(Enumeration* block) { return zentrik::zoneShapeOf(block); }
 
-Annotations::ToleranceMaterialModifier MBD_PMIToleranceFrame::getTMMValue(Enumeration* block) {
-    return zentrik::toleranceMaterialModifierOf(zentrik::enumerationValue(&zentrik::requireBlock(block, "enumAddPost")));
-}
+Annotations::ToleranceMaterialModifier MBD_PMIToleranceFrame::getTMMValue(Enumeration* block) { return zentrik::materialModifierOf(block); }
 
 Annotations::DatumReferenceMaterialCondition MBD_PMIToleranceFrame::getDRMCValue(Enumeration* block) {
-    return zentrik::datumMaterialConditionOf(zentrik::enumerationValue(&zentrik::requireBlock(block, "enumPost")));
+    return zentrik::datumConditionOf(block);
 }

@@ -5,18 +5,26 @@ Each file: line 1 the titles (the main-parameter column, then the grades 1 to 12
 per main-parameter range, its label as the standard prints it ("≤10", ">10~16") and the values
 in micrometres. Lines end with a line feed; no field holds a comma.
 
---check: the committed files must be what this script writes, and the transcribed values must
-agree with the cells read off the printed tables and rise along grades and sizes.
+--check: the committed files must be what this script writes, and every transcribed value must
+agree with the printed tables (roundness from grade 4 on with the ISO 286 standard tolerances of
+the same size band) and rise along grades and sizes.
 """
 
 import argparse
 import pathlib
 import sys
-
-from published_values import PUBLISHED_CELLS, PUBLISHED_UPPER_BOUNDS
-from tolerance_values import GRADES, TABLE_FILES
+from decimal import Decimal
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
+# After this folder: tools/iso286 has a published_values module of its own.
+sys.path.append(str(ROOT / "tools" / "iso286"))
+
+from published_values import (IT_GRADE_OF_ROUNDNESS_FIRST, PUBLISHED_ROWS, ROUNDNESS_FILE,  # noqa: E402
+                              ROUNDNESS_FINE_ROWS, ROUNDNESS_FIRST_IT_GRADE)
+from size_ranges import MAIN_RANGE_BOUNDS  # noqa: E402
+from standard_tolerances import standard_tolerance  # noqa: E402
+from tolerance_values import GRADES, TABLE_FILES  # noqa: E402
+
 OUTPUT = ROOT / "install" / "configurations" / "SP_tolerance"
 MAX_COLUMNS = 14
 
@@ -45,9 +53,6 @@ def table_problems(name, table):
         problems.append(f"{name}: a title or range label holds a comma or a line feed")
     if len(GRADES) + 1 > MAX_COLUMNS:
         problems.append(f"{name}: more than {MAX_COLUMNS} columns")
-    uppers = [upper for _, upper, _ in table]
-    if uppers != PUBLISHED_UPPER_BOUNDS[name]:
-        problems.append(f"{name}: ranges {uppers} differ from the printed ones")
     previous_upper = 0
     previous_values = None
     for lower, upper, values in table:
@@ -65,14 +70,39 @@ def table_problems(name, table):
     return problems
 
 
+def printed_rows():
+    """Every table as printed: {file: [(upper bound, [grade 1 .. grade 12 as Decimal])]}."""
+    rows = {name: [(upper, [Decimal(text) for text in values.split()]) for upper, values in table]
+            for name, table in PUBLISHED_ROWS.items()}
+    roundness = []
+    for main_index, (upper, fine) in enumerate(ROUNDNESS_FINE_ROWS):
+        values = [Decimal(text) for text in fine.split()]
+        if len(values) != ROUNDNESS_FIRST_IT_GRADE - 1 or MAIN_RANGE_BOUNDS[main_index] != upper:
+            raise SystemExit(f"{ROUNDNESS_FILE}: printed row up to {upper} does not fit the ISO 286 size bands")
+        for grade in range(ROUNDNESS_FIRST_IT_GRADE, GRADES[-1] + 1):
+            it_grade = grade - ROUNDNESS_FIRST_IT_GRADE + IT_GRADE_OF_ROUNDNESS_FIRST
+            values.append(standard_tolerance(it_grade, main_index))
+        roundness.append((upper, values))
+    rows[ROUNDNESS_FILE] = roundness
+    return rows
+
+
 def published_problems(tables):
     problems = []
-    for name, upper, grade, expected in PUBLISHED_CELLS:
-        rows = [values for _, bound, values in tables[name] if bound == upper]
-        if not rows:
-            problems.append(f"{name}: no range up to {upper}")
-        elif rows[0][grade - 1] != expected:
-            problems.append(f"{name}: grade {grade} up to {upper} is {rows[0][grade - 1]}, printed {expected}")
+    printed = printed_rows()
+    for name, table in tables.items():
+        expected = printed[name]
+        uppers = [upper for _, upper, _ in table]
+        if uppers != [upper for upper, _ in expected]:
+            problems.append(f"{name}: ranges {uppers} differ from the printed ones")
+            continue
+        for (_, upper, values), (_, printed_values) in zip(table, expected):
+            if len(values) != len(printed_values):
+                problems.append(f"{name}: range up to {upper} has {len(values)} grades, printed {len(printed_values)}")
+                continue
+            for grade, (value, printed_value) in enumerate(zip(values, printed_values), start=1):
+                if Decimal(number_text(value)) != printed_value:
+                    problems.append(f"{name}: grade {grade} up to {upper} is {number_text(value)}, printed {printed_value}")
     return problems
 
 

@@ -1,46 +1,96 @@
-"""Values read off the printed GB/T 1184 annex B tables, one cell at a time, to check the
-transcription in tolerance_values.py: (file, upper bound of the size range, grade, micrometres).
+"""The printed GB/T 1184 annex B tables, row by row, to check the transcription in
+tolerance_values.py cell by cell. Each row is the upper bound of its main-parameter range (mm) and
+its values in micrometres for grades 1 to 12, as printed.
 
-They are taken across every table: first and last ranges, first and last grades, and the cells
-whose values break the tables' regular steps.
+Roundness and cylindricity from grade 4 to grade 12 are the standard tolerances IT1 to IT9 of the
+same size band (ISO 286-1), so only the grades 1 to 3 of that table are given here; the check
+takes the others from the ISO 286 tables of tools/iso286.
 """
 
-PUBLISHED_CELLS = [
-    ("zxd_pmd.csv", 10, 1, 0.2),
-    ("zxd_pmd.csv", 10, 7, 5),
-    ("zxd_pmd.csv", 10, 12, 60),
-    ("zxd_pmd.csv", 63, 6, 8),
-    ("zxd_pmd.csv", 250, 9, 60),
-    ("zxd_pmd.csv", 1000, 5, 20),
-    ("zxd_pmd.csv", 10000, 1, 6),
-    ("zxd_pmd.csv", 10000, 12, 2000),
-    ("yd_yzd.csv", 3, 1, 0.2),
-    ("yd_yzd.csv", 3, 12, 25),
-    ("yd_yzd.csv", 18, 7, 5),
-    ("yd_yzd.csv", 120, 10, 35),
-    ("yd_yzd.csv", 180, 4, 3.5),
-    ("yd_yzd.csv", 250, 4, 4.5),
-    ("yd_yzd.csv", 500, 1, 2.5),
-    ("yd_yzd.csv", 500, 12, 155),
-    ("pxd_czd_qxd.csv", 10, 1, 0.4),
-    ("pxd_czd_qxd.csv", 10, 12, 120),
-    ("pxd_czd_qxd.csv", 100, 7, 40),
-    ("pxd_czd_qxd.csv", 630, 8, 150),
-    ("pxd_czd_qxd.csv", 10000, 1, 12),
-    ("pxd_czd_qxd.csv", 10000, 12, 4000),
-    ("tzd_dcd_ytd_qtd.csv", 1, 1, 0.4),
-    ("tzd_dcd_ytd_qtd.csv", 1, 12, 60),
-    ("tzd_dcd_ytd_qtd.csv", 3, 9, 20),
-    ("tzd_dcd_ytd_qtd.csv", 120, 8, 40),
-    ("tzd_dcd_ytd_qtd.csv", 500, 11, 400),
-    ("tzd_dcd_ytd_qtd.csv", 10000, 1, 12),
-    ("tzd_dcd_ytd_qtd.csv", 10000, 12, 4000),
+STRAIGHTNESS_FLATNESS_ROWS = [
+    (10, "0.2 0.4 0.8 1.2 2 3 5 8 12 20 30 60"),
+    (16, "0.25 0.5 1 1.5 2.5 4 6 10 15 25 40 80"),
+    (25, "0.3 0.6 1.2 2 3 5 8 12 20 30 50 100"),
+    (40, "0.4 0.8 1.5 2.5 4 6 10 15 25 40 60 120"),
+    (63, "0.5 1 2 3 5 8 12 20 30 50 80 150"),
+    (100, "0.6 1.2 2.5 4 6 10 15 25 40 60 100 200"),
+    (160, "0.8 1.5 3 5 8 12 20 30 50 80 120 250"),
+    (250, "1 2 4 6 10 15 25 40 60 100 150 300"),
+    (400, "1.2 2.5 5 8 12 20 30 50 80 120 200 400"),
+    (630, "1.5 3 6 10 15 25 40 60 100 150 250 500"),
+    (1000, "2 4 8 12 20 30 50 80 120 200 300 600"),
+    (1600, "2.5 5 10 15 25 40 60 100 150 250 400 800"),
+    (2500, "3 6 12 20 30 50 80 120 200 300 500 1000"),
+    (4000, "4 8 15 25 40 60 100 150 250 400 600 1200"),
+    (6300, "5 10 20 30 50 80 120 200 300 500 800 1500"),
+    (10000, "6 12 25 40 60 100 150 250 400 600 1000 2000"),
 ]
 
-# The main-parameter ranges each table is printed with, by their upper bounds.
-PUBLISHED_UPPER_BOUNDS = {
-    "zxd_pmd.csv": [10, 16, 25, 40, 63, 100, 160, 250, 400, 630, 1000, 1600, 2500, 4000, 6300, 10000],
-    "yd_yzd.csv": [3, 6, 10, 18, 30, 50, 80, 120, 180, 250, 315, 400, 500],
-    "pxd_czd_qxd.csv": [10, 16, 25, 40, 63, 100, 160, 250, 400, 630, 1000, 1600, 2500, 4000, 6300, 10000],
-    "tzd_dcd_ytd_qtd.csv": [1, 3, 6, 10, 18, 30, 50, 120, 250, 500, 800, 1250, 2000, 3150, 5000, 8000, 10000],
+# Roundness and cylindricity, grades 1 to 3.
+ROUNDNESS_FINE_ROWS = [
+    (3, "0.2 0.3 0.5"),
+    (6, "0.2 0.4 0.6"),
+    (10, "0.25 0.4 0.6"),
+    (18, "0.25 0.5 0.8"),
+    (30, "0.3 0.6 1"),
+    (50, "0.4 0.6 1"),
+    (80, "0.5 0.8 1.2"),
+    (120, "0.6 1 1.5"),
+    (180, "1 1.2 2"),
+    (250, "1.2 2 3"),
+    (315, "1.6 2.5 4"),
+    (400, "2 3 5"),
+    (500, "2.5 4 6"),
+]
+
+PARALLELISM_ROWS = [
+    (10, "0.4 0.8 1.5 3 5 8 12 20 30 50 80 120"),
+    (16, "0.5 1 2 4 6 10 15 25 40 60 100 150"),
+    (25, "0.6 1.2 2.5 5 8 12 20 30 50 80 120 200"),
+    (40, "0.8 1.5 3 6 10 15 25 40 60 100 150 250"),
+    (63, "1 2 4 8 12 20 30 50 80 120 200 300"),
+    (100, "1.2 2.5 5 10 15 25 40 60 100 150 250 400"),
+    (160, "1.5 3 6 12 20 30 50 80 120 200 300 500"),
+    (250, "2 4 8 15 25 40 60 100 150 250 400 600"),
+    (400, "2.5 5 10 20 30 50 80 120 200 300 500 800"),
+    (630, "3 6 12 25 40 60 100 150 250 400 600 1000"),
+    (1000, "4 8 15 30 50 80 120 200 300 500 800 1200"),
+    (1600, "5 10 20 40 60 100 150 250 400 600 1000 1500"),
+    (2500, "6 12 25 50 80 120 200 300 500 800 1200 2000"),
+    (4000, "8 15 30 60 100 150 250 400 600 1000 1500 2500"),
+    (6300, "10 20 40 80 120 200 300 500 800 1200 2000 3000"),
+    (10000, "12 25 50 100 150 250 400 600 1000 1500 2500 4000"),
+]
+
+COAXIALITY_RUNOUT_ROWS = [
+    (1, "0.4 0.6 1 1.5 2.5 4 6 10 15 25 40 60"),
+    (3, "0.4 0.6 1 1.5 2.5 4 6 10 20 40 60 120"),
+    (6, "0.5 0.8 1.2 2 3 5 8 12 25 50 80 150"),
+    (10, "0.6 1 1.5 2.5 4 6 10 15 30 60 100 200"),
+    (18, "0.8 1.2 2 3 5 8 12 20 40 80 120 250"),
+    (30, "1 1.5 2.5 4 6 10 15 25 50 100 150 300"),
+    (50, "1.2 2 3 5 8 12 20 30 60 120 200 400"),
+    (120, "1.5 2.5 4 6 10 15 25 40 80 150 250 500"),
+    (250, "2 3 5 8 12 20 30 50 100 200 300 600"),
+    (500, "2.5 4 6 10 15 25 40 60 120 250 400 800"),
+    (800, "3 5 8 12 20 30 50 80 150 300 500 1000"),
+    (1250, "4 6 10 15 25 40 60 100 200 400 600 1200"),
+    (2000, "5 8 12 20 30 50 80 120 250 500 800 1500"),
+    (3150, "6 10 15 25 40 60 100 150 300 600 1000 2000"),
+    (5000, "8 12 20 30 50 80 120 200 400 800 1200 2500"),
+    (8000, "10 15 25 40 60 100 150 250 500 1000 1500 3000"),
+    (10000, "12 20 30 50 80 120 200 300 600 1200 2000 4000"),
+]
+
+# The first grade of the roundness table that equals a standard tolerance grade, and that grade.
+ROUNDNESS_FIRST_IT_GRADE = 4
+IT_GRADE_OF_ROUNDNESS_FIRST = 1
+
+# The tables whose every cell is printed here, by file.
+PUBLISHED_ROWS = {
+    "zxd_pmd.csv": STRAIGHTNESS_FLATNESS_ROWS,
+    "pxd_czd_qxd.csv": PARALLELISM_ROWS,
+    "tzd_dcd_ytd_qtd.csv": COAXIALITY_RUNOUT_ROWS,
 }
+
+ROUNDNESS_FILE = "yd_yzd.csv"

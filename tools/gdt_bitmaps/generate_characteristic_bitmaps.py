@@ -1,15 +1,17 @@
 #!/usr/bin/env python3
-"""Draws the pictures of the fourteen geometric characteristics, layouts/gdt_*.bmp.
+"""Draws the pictures of the fourteen geometric characteristics, layouts/gdt_*.bmp, and the sign
+pictures of the common tolerance dialog, layouts/plus.bmp and layouts/minus.bmp.
 
     generate_characteristic_bitmaps.py            write the pictures
     generate_characteristic_bitmaps.py --check    compare the committed pictures with what would be
-                                                  written, and check that every picture the frame
-                                                  dialogs' layouts name is one of them
+                                                  written, and check that every picture the dialogs'
+                                                  layouts and code name is one of them
 
 The feature control frame dialogs name a picture for each member of their characteristic
-enumeration (property "Bitmaps"); the label beside the enumeration shows the chosen one. Each
-picture is a 32 x 32 uncompressed 24-bit BMP: the characteristic's symbol drawn in black on white
-with lines two pixels wide, as the symbols stand in a frame.
+enumeration (property "Bitmaps"); the label beside the enumeration shows the chosen one. The common
+tolerance dialog shows "plus" or "minus" beside each typed deviation (property "Bitmap" in its
+layout, and the names its sign toggles set). Each picture is a 32 x 32 uncompressed 24-bit BMP: the
+symbol drawn in black on white with lines two pixels wide, as the symbols stand in a frame.
 """
 
 import argparse
@@ -22,6 +24,9 @@ import sys
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 LAYOUTS = os.path.join(ROOT, "layouts")
 FRAME_LAYOUTS = ["DMT_ToleranceFrame.dlx", "MBD_PMIToleranceFrame.dlx"]
+# The common tolerance dialog: its layout and the code that changes the value fields' pictures.
+SIGN_LAYOUT = os.path.join(LAYOUTS, "DMT_commonTolDlx.dlx")
+SIGN_CODE = os.path.join(ROOT, "drafting", "dialogs", "DMT_commonTolDlx.cpp")
 
 SIZE = 32
 HALF_WIDTH = 1.0  # half the stroke width, in pixels
@@ -81,6 +86,12 @@ SYMBOLS = [
     ("gdt_total_runout", arrow(4, 24, 16, 6) + arrow(14, 24, 26, 6) + [segment(4, 24, 14, 24)]),
 ]
 
+# The deviation signs, by the names the common tolerance dialog gives them.
+SIGNS = [
+    ("plus", [segment(6, 16, 26, 16), segment(16, 6, 16, 26)]),
+    ("minus", [segment(6, 16, 26, 16)]),
+]
+
 
 def pixels(strokes):
     rows = []
@@ -110,7 +121,7 @@ def bmp(rows):
 
 
 def pictures():
-    return {name + ".bmp": bmp(pixels(strokes)) for name, strokes in SYMBOLS}
+    return {name + ".bmp": bmp(pixels(strokes)) for name, strokes in SYMBOLS + SIGNS}
 
 
 def named_in_layouts():
@@ -123,6 +134,18 @@ def named_in_layouts():
             raise SystemExit(f"{layout}: the characteristic enumeration names no pictures")
         names.append((layout, re.findall(r"<item>(.*?)</item>", found.group(1))))
     return names
+
+
+def signs_named():
+    """The pictures the common tolerance dialog names: in its layout and in its code."""
+    with open(SIGN_LAYOUT, encoding="utf-8") as f:
+        names = re.findall(r'<property name="Bitmap" value="(.*?)"/>', f.read())
+    with open(SIGN_CODE, encoding="utf-8") as f:
+        for call in re.findall(r"SetBitmap\((.*?)\);", f.read()):
+            names += re.findall(r'"(.*?)"', call)
+    if not names:
+        raise SystemExit(f"{SIGN_LAYOUT}: the common tolerance dialog names no pictures")
+    return sorted(set(names))
 
 
 def main():
@@ -147,6 +170,10 @@ def main():
     for layout, names in named_in_layouts():
         if names != expected:
             faults.append(f"{layout} names the pictures {names}, not {expected}")
+    shipped = {name for name, _ in SYMBOLS + SIGNS}
+    for name in signs_named():
+        if name not in shipped:
+            faults.append(f"the common tolerance dialog names the picture {name!r}, which is not drawn")
     for fault in faults:
         print(f"generate_characteristic_bitmaps: {fault}", file=sys.stderr)
     return 1 if faults else 0

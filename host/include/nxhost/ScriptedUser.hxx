@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -69,10 +70,19 @@ private:
 // The session's scripted user.
 ScriptedUser& user();
 
+// A script that cannot be read: its message names the line ("script line N: ...") and the word,
+// the open quote or the byte (counted from 1 within the line) that is wrong.
+class ScriptError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 // Reads a script file: one action a line, words separated by blanks, "double quotes" around a word
 // with blanks. A line whose first word begins with # is a comment; after the first word, a # that
 // stands alone (a blank or the line's end after it) starts a comment, and a word such as #2 is a
-// word. Throws std::runtime_error naming the line of a bad action.
+// word. The text is UTF-8: a byte-order mark at its start is skipped, a carriage return may end a
+// line, and a line that is not well-formed UTF-8 or holds any other control character than a tab is
+// refused. Throws ScriptError naming the line of a bad action.
 std::vector<UserAction> parseScript(const std::string& text);
 std::vector<UserAction> readScriptFile(const std::string& path);
 

@@ -20,11 +20,13 @@ tag_t UF_ASSEM_ask_prototype_of_occ(tag_t occurrence) {
     return prototype ? prototype->Tag() : NULL_TAG;
 }
 
-int UF_ASSEM_set_work_part(tag_t part) {
+int UF_ASSEM_set_work_part(tag_t part) try {
     if (int status = nxhost::ufEnter("UF_ASSEM_set_work_part")) return status;
     auto* found = nxhost::findTagAs<NXOpen::Part>(part);
     if (found == nullptr) return UF_err_bad_tag;
     NXOpen::Session::GetSession()->Parts()->SetWork(found);
     return 0;
+} catch (...) {
+    return nxhost::ufFailure("UF_ASSEM_set_work_part");
 }
 }

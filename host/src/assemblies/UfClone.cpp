@@ -1,5 +1,6 @@
 // The clone calls of the procedural interface.
 #include "assemblies/CloneOperation.hxx"
+#include "core/UfCall.hxx"
 #include "uf/uf.h"
 #include "uf/uf_clone.h"
 
@@ -30,25 +31,29 @@ void report(const std::vector<CloneNamingFailure>& failures, UF_CLONE_naming_fai
 
 extern "C" {
 
-int UF_CLONE_initialise(UF_CLONE_operation_class_t operation_class) {
+int UF_CLONE_initialise(UF_CLONE_operation_class_t operation_class) try {
     if (int status = nxhost::takeFault("UF_CLONE_initialise")) return status;
     if (operation_class != UF_CLONE_clone_operation) return UF_err_bad_parameter_number_1;
     nxhost::CloneSession& clone = nxhost::session();
     if (clone.operation) return UF_CLONE_err_operation_open;
     clone.operation.emplace();
     return 0;
+} catch (...) {
+    return nxhost::ufFailure("UF_CLONE_initialise");
 }
 
-int UF_CLONE_terminate(void) {
+int UF_CLONE_terminate(void) try {
     if (int status = nxhost::takeFault("UF_CLONE_terminate")) return status;
     nxhost::CloneSession& clone = nxhost::session();
     if (!clone.operation) return UF_CLONE_err_no_operation;
     clone.operation->closeLoadedParts();
     clone.operation.reset();
     return 0;
+} catch (...) {
+    return nxhost::ufFailure("UF_CLONE_terminate");
 }
 
-int UF_CLONE_add_assembly(const char* part_name, UF_PART_load_status_p_t load_status) {
+int UF_CLONE_add_assembly(const char* part_name, UF_PART_load_status_p_t load_status) try {
     if (load_status == nullptr) return UF_err_bad_parameter_number_1;
     *load_status = UF_PART_load_status_t{FALSE, 0, nullptr, nullptr};
     if (int status = nxhost::takeFault("UF_CLONE_add_assembly")) return status;
@@ -56,34 +61,44 @@ int UF_CLONE_add_assembly(const char* part_name, UF_PART_load_status_p_t load_st
     nxhost::CloneSession& clone = nxhost::session();
     if (!clone.operation) return UF_CLONE_err_no_operation;
     return clone.operation->addAssembly(part_name, *load_status);
+} catch (...) {
+    return nxhost::ufFailure("UF_CLONE_add_assembly");
 }
 
-int UF_CLONE_set_def_action(UF_CLONE_action_t action) {
+int UF_CLONE_set_def_action(UF_CLONE_action_t action) try {
     if (int status = nxhost::takeFault("UF_CLONE_set_def_action")) return status;
     if (!nxhost::session().operation) return UF_CLONE_err_no_operation;
     return action == UF_CLONE_clone ? 0 : UF_err_bad_parameter_number_1;
+} catch (...) {
+    return nxhost::ufFailure("UF_CLONE_set_def_action");
 }
 
-int UF_CLONE_set_def_directory(const char* dir_name) {
+int UF_CLONE_set_def_directory(const char* dir_name) try {
     if (int status = nxhost::takeFault("UF_CLONE_set_def_directory")) return status;
     nxhost::CloneSession& clone = nxhost::session();
     if (!clone.operation) return UF_CLONE_err_no_operation;
     return clone.operation->setDirectory(dir_name ? dir_name : "");
+} catch (...) {
+    return nxhost::ufFailure("UF_CLONE_set_def_directory");
 }
 
-int UF_CLONE_set_def_naming(UF_CLONE_naming_technique_t naming) {
+int UF_CLONE_set_def_naming(UF_CLONE_naming_technique_t naming) try {
     if (int status = nxhost::takeFault("UF_CLONE_set_def_naming")) return status;
     if (!nxhost::session().operation) return UF_CLONE_err_no_operation;
     return naming == UF_CLONE_naming_rule ? 0 : UF_err_bad_parameter_number_1;
+} catch (...) {
+    return nxhost::ufFailure("UF_CLONE_set_def_naming");
 }
 
-int UF_CLONE_init_naming_failures(UF_CLONE_naming_failures_p_t failures) {
+int UF_CLONE_init_naming_failures(UF_CLONE_naming_failures_p_t failures) try {
     if (failures == nullptr) return UF_err_bad_parameter_number_1;
     *failures = UF_CLONE_naming_failures_t{0, nullptr, nullptr, nullptr};
     return 0;
+} catch (...) {
+    return nxhost::ufFailure("UF_CLONE_init_naming_failures");
 }
 
-int UF_CLONE_set_name_rule(UF_CLONE_name_rule_def_p_t name_rule, UF_CLONE_naming_failures_p_t failures) {
+int UF_CLONE_set_name_rule(UF_CLONE_name_rule_def_p_t name_rule, UF_CLONE_naming_failures_p_t failures) try {
     if (int status = nxhost::takeFault("UF_CLONE_set_name_rule")) return status;
     nxhost::CloneSession& clone = nxhost::session();
     if (!clone.operation) return UF_CLONE_err_no_operation;
@@ -94,9 +109,11 @@ int UF_CLONE_set_name_rule(UF_CLONE_name_rule_def_p_t name_rule, UF_CLONE_naming
     std::map<std::string, std::string> copies;
     nxhost::report(clone.operation->nameCopies(copies), failures);
     return 0;
+} catch (...) {
+    return nxhost::ufFailure("UF_CLONE_set_name_rule");
 }
 
-int UF_CLONE_perform_clone(UF_CLONE_naming_failures_p_t failures) {
+int UF_CLONE_perform_clone(UF_CLONE_naming_failures_p_t failures) try {
     if (int status = nxhost::takeFault("UF_CLONE_perform_clone")) return status;
     nxhost::CloneSession& clone = nxhost::session();
     if (!clone.operation) return UF_CLONE_err_no_operation;
@@ -104,5 +121,7 @@ int UF_CLONE_perform_clone(UF_CLONE_naming_failures_p_t failures) {
     const int result = clone.operation->perform(found);
     nxhost::report(found, failures);
     return result;
+} catch (...) {
+    return nxhost::ufFailure("UF_CLONE_perform_clone");
 }
 }

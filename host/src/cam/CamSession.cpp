@@ -4,6 +4,7 @@
 #include "NXOpen/Session.hxx"
 #include "cam/CamSetupSection.hxx"
 #include "core/HostState.hxx"
+#include "core/UfCall.hxx"
 #include "nxhost/HostEvents.hxx"
 #include "nxhost/CamSession.hxx"
 #include "uf/uf.h"
@@ -33,16 +34,20 @@ void setCamSessionStarted(bool started) { camSession().started = started; }
 
 extern "C" {
 
-int UF_CAM_is_session_initialized(logical* initialized) {
+int UF_CAM_is_session_initialized(logical* initialized) try {
     if (initialized == nullptr) return UF_err_bad_parameter_number_1;
     if (int status = nxhost::takeFault("UF_CAM_is_session_initialized")) return status;
     *initialized = nxhost::camSession().started ? TRUE : FALSE;
     return 0;
+} catch (...) {
+    return nxhost::ufFailure("UF_CAM_is_session_initialized");
 }
 
-int UF_CAM_init_session(void) {
+int UF_CAM_init_session(void) try {
     if (int status = nxhost::takeFault("UF_CAM_init_session")) return status;
     nxhost::camSession().started = true;
     return 0;
+} catch (...) {
+    return nxhost::ufFailure("UF_CAM_init_session");
 }
 }

@@ -6,6 +6,7 @@
 #include "cam/CamModel.hxx"
 #include "cam/CamSession.hxx"
 #include "core/HostState.hxx"
+#include "core/UfCall.hxx"
 #include "nxhost/CamSession.hxx"
 #include "uf/uf.h"
 #include "uf/uf_cam.h"
@@ -84,7 +85,7 @@ UserAction navigatorSelectAction(const std::vector<std::string>& names) {
 
 extern "C" {
 
-int UF_UI_ONT_ask_selected_nodes(int* count, tag_t** objects) {
+int UF_UI_ONT_ask_selected_nodes(int* count, tag_t** objects) try {
     if (count == nullptr || objects == nullptr) return UF_err_bad_parameter_number_1;
     *count = 0;
     *objects = nullptr;
@@ -95,35 +96,45 @@ int UF_UI_ONT_ask_selected_nodes(int* count, tag_t** objects) {
     *objects = nxhost::state().allocations.tagList(tags);
     *count = static_cast<int>(tags.size());
     return 0;
+} catch (...) {
+    return nxhost::ufFailure("UF_UI_ONT_ask_selected_nodes");
 }
 
-int UF_UI_ONT_ask_view(UF_UI_ONT_view_t* view) {
+int UF_UI_ONT_ask_view(UF_UI_ONT_view_t* view) try {
     if (view == nullptr) return UF_err_bad_parameter_number_1;
     if (int status = nxhost::takeFault("UF_UI_ONT_ask_view")) return status;
     if (!nxhost::camSession().started) return nxhost::refuseWithoutCamSession("UF_UI_ONT_ask_view");
     *view = nxhost::camSession().view;
     return 0;
+} catch (...) {
+    return nxhost::ufFailure("UF_UI_ONT_ask_view");
 }
 
-int UF_UI_ONT_switch_view(UF_UI_ONT_view_t view) {
+int UF_UI_ONT_switch_view(UF_UI_ONT_view_t view) try {
     if (int status = nxhost::takeFault("UF_UI_ONT_switch_view")) return status;
     if (!nxhost::camSession().started) return nxhost::refuseWithoutCamSession("UF_UI_ONT_switch_view");
     if (!nxhost::isView(view)) return UF_err_bad_parameter_number_1;
     nxhost::setNavigatorView(view);
     return 0;
+} catch (...) {
+    return nxhost::ufFailure("UF_UI_ONT_switch_view");
 }
 
-int UF_UI_ONT_refresh(void) {
+int UF_UI_ONT_refresh(void) try {
     if (int status = nxhost::takeFault("UF_UI_ONT_refresh")) return status;
     if (!nxhost::camSession().started) return nxhost::refuseWithoutCamSession("UF_UI_ONT_refresh");
     ++nxhost::camSession().refreshes;
     return 0;
+} catch (...) {
+    return nxhost::ufFailure("UF_UI_ONT_refresh");
 }
 
-int UF_UI_ONT_expand_view(void) {
+int UF_UI_ONT_expand_view(void) try {
     if (int status = nxhost::takeFault("UF_UI_ONT_expand_view")) return status;
     if (!nxhost::camSession().started) return nxhost::refuseWithoutCamSession("UF_UI_ONT_expand_view");
     ++nxhost::camSession().expansions;
     return 0;
+} catch (...) {
+    return nxhost::ufFailure("UF_UI_ONT_expand_view");
 }
 }

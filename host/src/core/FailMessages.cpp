@@ -3,6 +3,7 @@
 #include <cstring>
 #include <map>
 
+#include "core/UfCall.hxx"
 #include "uf/uf.h"
 
 namespace nxhost {
@@ -46,12 +47,14 @@ FailMessageRegistrar::FailMessageRegistrar(std::initializer_list<std::pair<int, 
 
 extern "C" {
 
-int UF_get_fail_message(int fail_code, char message[UF_FAIL_MESSAGE_BUFSIZE]) {
+int UF_get_fail_message(int fail_code, char message[UF_FAIL_MESSAGE_BUFSIZE]) try {
     if (message == nullptr) return UF_err_bad_parameter_number_1;
     const std::string* known = nxhost::findFailMessage(fail_code);
     const std::string text =
         nxhost::fitting(known ? *known : "Unknown failure code " + std::to_string(fail_code), UF_FAIL_MESSAGE_BUFSIZE - 1);
     std::memcpy(message, text.c_str(), text.size() + 1);
     return known ? 0 : 1;
+} catch (...) {
+    return nxhost::ufFailure("UF_get_fail_message");
 }
 }

@@ -2,18 +2,21 @@
 #include <sys/stat.h>
 
 #include "core/HostState.hxx"
+#include "core/UfCall.hxx"
 #include "platform/win_process.h"
 #include "uf/uf.h"
 #include "uf/uf_cfi.h"
 
 extern "C" {
 
-int UF_CFI_ask_file_exist(const char* path, int* status) {
+int UF_CFI_ask_file_exist(const char* path, int* status) try {
     if (path == nullptr || status == nullptr) return UF_err_bad_parameter_number_1;
     if (int fault = nxhost::takeFault("UF_CFI_ask_file_exist")) return fault;
     struct stat info {};
     *status = (::stat(path, &info) == 0) ? 0 : 1;
     return 0;
+} catch (...) {
+    return nxhost::ufFailure("UF_CFI_ask_file_exist");
 }
 
 unsigned int WinExec(const char* commandLine, unsigned int showCode) {

@@ -1,10 +1,5 @@
 #include "nxhost/ScriptedUser.hxx"
 
-#include <fstream>
-#include <set>
-#include <sstream>
-#include <stdexcept>
-
 #include "core/HostState.hxx"
 
 namespace nxhost {
@@ -68,76 +63,5 @@ void ScriptedUser::fail(const std::string& title, const std::string& why, int li
 }
 
 ScriptedUser& user() { return state().user; }
-
-namespace {
-
-// Verbs and the least number of words after them.
-const std::map<std::string, std::size_t>& verbArity() {
-    static const std::map<std::string, std::size_t> arity = {
-        {"set", 2}, {"select", 1}, {"press", 1}, {"tab", 2}, {"tree", 2}, {"apply", 0}, {"ok", 0},
-        {"cancel", 0}, {"close", 0}, {"answer", 1}, {"pick", 1}, {"show", 0}, {"navigator", 1},
-        {"next", 0}, {"back", 0}, {"step", 1},
-    };
-    return arity;
-}
-
-std::vector<std::string> splitWords(const std::string& line, int lineNumber) {
-    std::vector<std::string> words;
-    std::size_t i = 0;
-    while (i < line.size()) {
-        char c = line[i];
-        if (c == ' ' || c == '\t') {
-            ++i;
-            continue;
-        }
-        // A comment is a line whose first word begins with #, or, further on, a # standing alone
-        // (followed by a blank or the line's end); so #2 after a verb is a word, as trees name nodes.
-        if (c == '#' && (words.empty() || i + 1 == line.size() || line[i + 1] == ' ' || line[i + 1] == '\t')) break;
-        std::string word;
-        if (c == '"') {
-            std::size_t end = line.find('"', i + 1);
-            if (end == std::string::npos)
-                throw std::runtime_error("script line " + std::to_string(lineNumber) + ": unterminated quote");
-            word = line.substr(i + 1, end - i - 1);
-            i = end + 1;
-        } else {
-            while (i < line.size() && line[i] != ' ' && line[i] != '\t') word += line[i++];
-        }
-        words.push_back(word);
-    }
-    return words;
-}
-
-}  // namespace
-
-std::vector<UserAction> parseScript(const std::string& text) {
-    std::vector<UserAction> actions;
-    std::istringstream in(text);
-    std::string line;
-    int lineNumber = 0;
-    while (std::getline(in, line)) {
-        ++lineNumber;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        std::vector<std::string> words = splitWords(line, lineNumber);
-        if (words.empty()) continue;
-        auto verb = verbArity().find(words.front());
-        if (verb == verbArity().end())
-            throw std::runtime_error("script line " + std::to_string(lineNumber) + ": unknown action \"" + words.front() + "\"");
-        if (words.size() - 1 < verb->second)
-            throw std::runtime_error("script line " + std::to_string(lineNumber) + ": \"" + words.front() + "\" needs " +
-                                     std::to_string(verb->second) + " more word(s)");
-        UserAction action{words.front(), std::vector<std::string>(words.begin() + 1, words.end()), lineNumber};
-        actions.push_back(std::move(action));
-    }
-    return actions;
-}
-
-std::vector<UserAction> readScriptFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read the user script " + path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parseScript(text.str());
-}
 
 }  // namespace nxhost

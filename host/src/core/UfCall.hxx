@@ -13,4 +13,9 @@ inline int ufEnter(const char* call) {
     return takeFault(call);
 }
 
+// A procedural call has no exceptions, only its status. Called in a handler of every exception at
+// the end of a call: the cause is recorded as a host error naming the call, and the call answers
+// the error code of a host exception, else UF_err_operation_failed.
+int ufFailure(const char* call) noexcept;
+
 }  // namespace nxhost

@@ -2,18 +2,21 @@
 #include <cstdlib>
 
 #include "core/HostState.hxx"
+#include "core/UfCall.hxx"
 #include "uf/uf.h"
 
 extern "C" {
 
-int UF_initialize(void) {
+int UF_initialize(void) try {
     if (int status = nxhost::takeFault("UF_initialize")) return status;
     ++nxhost::state().ufDepth;
     ++nxhost::state().ufInitializeCalls;
     return 0;
+} catch (...) {
+    return nxhost::ufFailure("UF_initialize");
 }
 
-int UF_terminate(void) {
+int UF_terminate(void) try {
     if (int status = nxhost::takeFault("UF_terminate")) return status;
     nxhost::HostState& host = nxhost::state();
     if (host.ufDepth == 0) {
@@ -23,9 +26,11 @@ int UF_terminate(void) {
     --host.ufDepth;
     ++host.ufTerminateCalls;
     return 0;
+} catch (...) {
+    return nxhost::ufFailure("UF_terminate");
 }
 
-int UF_translate_variable(const char* variable, char** translation) {
+int UF_translate_variable(const char* variable, char** translation) try {
     if (translation == nullptr || variable == nullptr) return UF_err_bad_parameter_number_1;
     *translation = nullptr;
     if (int status = nxhost::takeFault("UF_translate_variable")) return status;
@@ -35,12 +40,16 @@ int UF_translate_variable(const char* variable, char** translation) {
     host.translation = value;
     *translation = host.translation.data();
     return 0;
+} catch (...) {
+    return nxhost::ufFailure("UF_translate_variable");
 }
 
-int UF_ask_application_module(int* module_id) {
+int UF_ask_application_module(int* module_id) try {
     if (module_id == nullptr) return UF_err_bad_parameter_number_1;
     if (int status = nxhost::takeFault("UF_ask_application_module")) return status;
     *module_id = nxhost::state().applicationModule;
     return 0;
+} catch (...) {
+    return nxhost::ufFailure("UF_ask_application_module");
 }
 }

@@ -22,7 +22,7 @@ bool copyOut(const std::string& text, char* buffer) {
 
 extern "C" {
 
-int uc4575(const char* dspec, int ftype, const char* fname, char* fspec) {
+int uc4575(const char* dspec, int ftype, const char* fname, char* fspec) try {
     if (int status = nxhost::ufEnter("uc4575")) return status;
     if (dspec == nullptr) return UF_err_bad_parameter_number_1;
     if (ftype != UF_CFI_PART_FILE_TYPE) return UF_CFI_err_bad_file_type;
@@ -32,9 +32,11 @@ int uc4575(const char* dspec, int ftype, const char* fname, char* fspec) {
     std::string spec = folder.empty() || endsWith(folder, "/") ? folder + fname : folder + "/" + fname;
     if (!endsWith(spec, kPartExtension)) spec += kPartExtension;
     return copyOut(spec, fspec) ? 0 : UF_CFI_err_spec_too_long;
+} catch (...) {
+    return nxhost::ufFailure("uc4575");
 }
 
-int uc4576(const char* fspec, int ftype, char* dspec, char* fname) {
+int uc4576(const char* fspec, int ftype, char* dspec, char* fname) try {
     if (int status = nxhost::ufEnter("uc4576")) return status;
     if (fspec == nullptr) return UF_err_bad_parameter_number_1;
     if (ftype != UF_CFI_PART_FILE_TYPE) return UF_CFI_err_bad_file_type;
@@ -48,5 +50,7 @@ int uc4576(const char* fspec, int ftype, char* dspec, char* fname) {
     copyOut(folder, dspec);
     copyOut(name, fname);
     return 0;
+} catch (...) {
+    return nxhost::ufFailure("uc4576");
 }
 }

@@ -32,7 +32,7 @@ bool endsWithIgnoringCase(const std::string& name, const std::string& end) {
 
 extern "C" {
 
-int uc4508(const char* dspec, int scan_flags, int ftype, const char* pattern) {
+int uc4508(const char* dspec, int scan_flags, int ftype, const char* pattern) try {
     if (int status = nxhost::ufEnter("uc4508")) return -status;
     if (dspec == nullptr) return -UF_err_bad_parameter_number_1;
     if (scan_flags != UF_CFI_SCAN_FILES) return -UF_CFI_err_bad_scan_flags;
@@ -63,18 +63,22 @@ int uc4508(const char* dspec, int scan_flags, int ftype, const char* pattern) {
     open.entries = std::move(names);
     open.next = 0;
     return 0;
+} catch (...) {
+    return nxhost::ufFailure("uc4508");
 }
 
-int uc4518(void) {
+int uc4518(void) try {
     if (int status = nxhost::ufEnter("uc4518")) return -status;
     FolderScan& open = scan();
     if (!open.entries) return -UF_CFI_err_no_scan;
     if (open.next >= open.entries->size()) return 1;
     ++open.next;
     return 0;
+} catch (...) {
+    return nxhost::ufFailure("uc4518");
 }
 
-int uc4519(char* fspec) {
+int uc4519(char* fspec) try {
     if (int status = nxhost::ufEnter("uc4519")) return status;
     if (fspec == nullptr) return UF_err_bad_parameter_number_1;
     const FolderScan& open = scan();
@@ -83,14 +87,18 @@ int uc4519(char* fspec) {
     if (name.size() + 1 > MAX_FSPEC_BUFSIZE) return UF_CFI_err_spec_too_long;
     std::memcpy(fspec, name.c_str(), name.size() + 1);
     return 0;
+} catch (...) {
+    return nxhost::ufFailure("uc4519");
 }
 
-int uc4548(void) {
+int uc4548(void) try {
     if (int status = nxhost::ufEnter("uc4548")) return status;
     FolderScan& open = scan();
     if (!open.entries) return UF_CFI_err_no_scan;
     open.entries.reset();
     open.next = 0;
     return 0;
+} catch (...) {
+    return nxhost::ufFailure("uc4548");
 }
 }

@@ -9,8 +9,8 @@
 #include "NXOpen/Annotations/Dimension.hxx"
 #include "core/HostAllocations.hxx"
 #include "core/HostState.hxx"
-#include "core/UfCall.hxx"
 #include "core/Tags.hxx"
+#include "core/UfCall.hxx"
 #include "drafting/DimensionRecord.hxx"
 #include "uf/uf.h"
 #include "uf/uf_drf.h"
@@ -45,7 +45,7 @@ extern "C" {
 int UF_DRF_ask_object_preferences(tag_t drf_object, int mpi_array[UF_DRF_OBJECT_INTEGER_PREFERENCES],
                                   double mpr_array[UF_DRF_OBJECT_REAL_PREFERENCES],
                                   char radius_value[UF_DRF_SYMBOL_TEXT_BUFSIZE],
-                                  char diameter_value[UF_DRF_SYMBOL_TEXT_BUFSIZE]) {
+                                  char diameter_value[UF_DRF_SYMBOL_TEXT_BUFSIZE]) try {
     if (int status = nxhost::ufEnter("UF_DRF_ask_object_preferences")) return status;
     if (!mpi_array) return UF_err_bad_parameter_number_2;
     if (!mpr_array) return UF_err_bad_parameter_number_3;
@@ -59,12 +59,14 @@ int UF_DRF_ask_object_preferences(tag_t drf_object, int mpi_array[UF_DRF_OBJECT_
     copySymbol(preferences.radiusSymbol, radius_value);
     copySymbol(preferences.diameterSymbol, diameter_value);
     return 0;
+} catch (...) {
+    return nxhost::ufFailure("UF_DRF_ask_object_preferences");
 }
 
 int UF_DRF_set_object_preferences(tag_t drf_object, const int mpi_array[UF_DRF_OBJECT_INTEGER_PREFERENCES],
                                   const double mpr_array[UF_DRF_OBJECT_REAL_PREFERENCES],
                                   const char radius_value[UF_DRF_SYMBOL_TEXT_BUFSIZE],
-                                  const char diameter_value[UF_DRF_SYMBOL_TEXT_BUFSIZE]) {
+                                  const char diameter_value[UF_DRF_SYMBOL_TEXT_BUFSIZE]) try {
     if (int status = nxhost::ufEnter("UF_DRF_set_object_preferences")) return status;
     if (!mpi_array) return UF_err_bad_parameter_number_2;
     if (!mpr_array) return UF_err_bad_parameter_number_3;
@@ -85,9 +87,11 @@ int UF_DRF_set_object_preferences(tag_t drf_object, const int mpi_array[UF_DRF_O
     dimension->Record().preferences = preferences;
     dimension->Changed();
     return 0;
+} catch (...) {
+    return nxhost::ufFailure("UF_DRF_set_object_preferences");
 }
 
-int UF_DRF_set_dim_appended_text_space_factor(tag_t dimension_tag, double space_factor) {
+int UF_DRF_set_dim_appended_text_space_factor(tag_t dimension_tag, double space_factor) try {
     if (int status = nxhost::ufEnter("UF_DRF_set_dim_appended_text_space_factor")) return status;
     Dimension* dimension = nullptr;
     if (int status = drafting(dimension_tag, dimension)) return status;
@@ -95,9 +99,11 @@ int UF_DRF_set_dim_appended_text_space_factor(tag_t dimension_tag, double space_
     dimension->Record().appendedTextSpaceFactor = space_factor;
     dimension->Changed();
     return 0;
+} catch (...) {
+    return nxhost::ufFailure("UF_DRF_set_dim_appended_text_space_factor");
 }
 
-int UF_DRF_ask_appended_text(tag_t dimension_tag, int* num_text, UF_DRF_appended_text_p_t* appended_text) {
+int UF_DRF_ask_appended_text(tag_t dimension_tag, int* num_text, UF_DRF_appended_text_p_t* appended_text) try {
     if (int status = nxhost::ufEnter("UF_DRF_ask_appended_text")) return status;
     if (num_text == nullptr) return UF_err_bad_parameter_number_2;
     if (appended_text == nullptr) return UF_err_bad_parameter_number_3;
@@ -114,9 +120,11 @@ int UF_DRF_ask_appended_text(tag_t dimension_tag, int* num_text, UF_DRF_appended
     *num_text = static_cast<int>(entries.size());
     *appended_text = memory.records(entries);
     return 0;
+} catch (...) {
+    return nxhost::ufFailure("UF_DRF_ask_appended_text");
 }
 
-int UF_DRF_set_appended_text(tag_t dimension_tag, int num_text, const UF_DRF_appended_text_t* appended_text) {
+int UF_DRF_set_appended_text(tag_t dimension_tag, int num_text, const UF_DRF_appended_text_t* appended_text) try {
     if (int status = nxhost::ufEnter("UF_DRF_set_appended_text")) return status;
     if (num_text < 0) return UF_err_bad_parameter_number_2;
     if (num_text > 0 && appended_text == nullptr) return UF_err_bad_parameter_number_3;
@@ -142,18 +150,22 @@ int UF_DRF_set_appended_text(tag_t dimension_tag, int num_text, const UF_DRF_app
     dimension->Record().after = std::move(after);
     dimension->Changed();
     return 0;
+} catch (...) {
+    return nxhost::ufFailure("UF_DRF_set_appended_text");
 }
 
-int UF_DRF_ask_origin(tag_t drf_object, double origin[3]) {
+int UF_DRF_ask_origin(tag_t drf_object, double origin[3]) try {
     if (int status = nxhost::ufEnter("UF_DRF_ask_origin")) return status;
     if (origin == nullptr) return UF_err_bad_parameter_number_2;
     Dimension* dimension = nullptr;
     if (int status = drafting(drf_object, dimension)) return status;
     std::copy(dimension->Record().origin.begin(), dimension->Record().origin.end(), origin);
     return 0;
+} catch (...) {
+    return nxhost::ufFailure("UF_DRF_ask_origin");
 }
 
-int UF_DRF_set_origin(tag_t drf_object, const double origin[3]) {
+int UF_DRF_set_origin(tag_t drf_object, const double origin[3]) try {
     if (int status = nxhost::ufEnter("UF_DRF_set_origin")) return status;
     if (origin == nullptr) return UF_err_bad_parameter_number_2;
     Dimension* dimension = nullptr;
@@ -162,5 +174,7 @@ int UF_DRF_set_origin(tag_t drf_object, const double origin[3]) {
     std::copy(origin, origin + 3, dimension->Record().origin.begin());
     dimension->Changed();
     return 0;
+} catch (...) {
+    return nxhost::ufFailure("UF_DRF_set_origin");
 }
 }

@@ -16,7 +16,7 @@ nxhost::DraftingSection* workDrafting() {
 
 extern "C" {
 
-int UF_DRF_ask_lettering_preferences(UF_DRF_lettering_preferences_t* lettering_preferences) {
+int UF_DRF_ask_lettering_preferences(UF_DRF_lettering_preferences_t* lettering_preferences) try {
     if (int status = nxhost::ufEnter("UF_DRF_ask_lettering_preferences")) return status;
     if (lettering_preferences == nullptr) return UF_err_bad_parameter_number_1;
     nxhost::DraftingSection* drafting = workDrafting();
@@ -27,9 +27,11 @@ int UF_DRF_ask_lettering_preferences(UF_DRF_lettering_preferences_t* lettering_p
     lettering_preferences->tolerance_font = lettering.toleranceFont;
     lettering_preferences->general_font = lettering.generalFont;
     return 0;
+} catch (...) {
+    return nxhost::ufFailure("UF_DRF_ask_lettering_preferences");
 }
 
-int UF_DRF_set_lettering_preferences(const UF_DRF_lettering_preferences_t* lettering_preferences) {
+int UF_DRF_set_lettering_preferences(const UF_DRF_lettering_preferences_t* lettering_preferences) try {
     if (int status = nxhost::ufEnter("UF_DRF_set_lettering_preferences")) return status;
     if (lettering_preferences == nullptr) return UF_err_bad_parameter_number_1;
     nxhost::DraftingSection* drafting = workDrafting();
@@ -45,5 +47,7 @@ int UF_DRF_set_lettering_preferences(const UF_DRF_lettering_preferences_t* lette
         return UF_DRF_err_invalid_preference;
     }
     return 0;
+} catch (...) {
+    return nxhost::ufFailure("UF_DRF_set_lettering_preferences");
 }
 }

@@ -12,7 +12,7 @@
 
 extern "C" {
 
-int uc6409(tag_t object, int* view_dependent_status, char view_name[MAX_ENTITY_NAME_SIZE + 1]) {
+int uc6409(tag_t object, int* view_dependent_status, char view_name[MAX_ENTITY_NAME_SIZE + 1]) try {
     if (view_dependent_status == nullptr) return UF_err_bad_parameter_number_2;
     if (view_name == nullptr) return UF_err_bad_parameter_number_3;
     if (int status = nxhost::ufEnter("uc6409")) return status;
@@ -25,9 +25,11 @@ int uc6409(tag_t object, int* view_dependent_status, char view_name[MAX_ENTITY_N
     const std::string name = view ? view->Name().str().substr(0, MAX_ENTITY_NAME_SIZE) : std::string();
     std::memcpy(view_name, name.c_str(), name.size() + 1);
     return 0;
+} catch (...) {
+    return nxhost::ufFailure("uc6409");
 }
 
-int UF_VIEW_ask_tag_of_view_name(const char* view_name, tag_t* view_tag) {
+int UF_VIEW_ask_tag_of_view_name(const char* view_name, tag_t* view_tag) try {
     if (view_name == nullptr) return UF_err_bad_parameter_number_1;
     if (view_tag == nullptr) return UF_err_bad_parameter_number_2;
     *view_tag = NULL_TAG;
@@ -38,5 +40,7 @@ int UF_VIEW_ask_tag_of_view_name(const char* view_name, tag_t* view_tag) {
     if (view == nullptr) return UF_VIEW_err_view_not_found;
     *view_tag = view->Tag();
     return 0;
+} catch (...) {
+    return nxhost::ufFailure("UF_VIEW_ask_tag_of_view_name");
 }
 }

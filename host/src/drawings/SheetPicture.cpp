@@ -13,6 +13,8 @@
 #include "drafting/DimensionRecord.hxx"
 #include "drafting/DraftingSection.hxx"
 #include "drawings/DrawingsSection.hxx"
+#include "drawings/FramePicture.hxx"
+#include "drawings/SvgText.hxx"
 #include "nxhost/Drafting.hxx"
 #include "geometry/model/CurveObject.hxx"
 #include "nxhost/Drawings.hxx"
@@ -20,14 +22,6 @@
 namespace nxhost {
 
 namespace {
-
-// This host's palette: the 6 x 6 x 6 colour cube, index 1 black, 36 cyan, 186 magenta, 216 white.
-std::string paletteColour(int index) {
-    const int cube = (index >= 1 && index <= 216 ? index : 1) - 1;
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02x%02x%02x", (cube / 36) % 6 * 51, (cube / 6) % 6 * 51, cube % 6 * 51);
-    return text;
-}
 
 // Millimetres a line of each host width code is drawn with.
 double strokeWidth(NXOpen::DisplayableObject::ObjectWidth width) {
@@ -47,49 +41,29 @@ double strokeWidth(NXOpen::DisplayableObject::ObjectWidth width) {
     }
 }
 
-std::string number(double value) {
-    char text[40];
-    std::snprintf(text, sizeof text, "%.6g", value);
-    return text;
-}
-
-std::string escapeXml(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
-        }
-    }
-    return out;
-}
-
 // The part's drawing dimensions, as they read, at their origins, in their text size. They stand on
-// the sheet the drafting application shows (the open one).
+// the sheet the drafting application shows (the open one), as the feature control frames do.
 void drawDimensions(std::ostringstream& svg, NXOpen::Part& part) {
     for (const auto& dimension : part.Contents().section<DraftingSection>().dimensions()) {
         if (dimension->IsBlanked()) continue;
         const DimensionRecord& record = dimension->Record();
         const double x = record.origin[0], y = record.origin[1];
         // Text reads upright: it is flipped back inside the sheet's y-up coordinates.
-        svg << "    <text class=\"dimension\" transform=\"translate(" << number(x) << " " << number(y) << ") scale(1 -1)\" font-size=\""
-            << number(record.preferences.reals[preference::kDimensionTextSize]) << "\" font-family=\"sans-serif\" fill=\""
-            << paletteColour(dimension->Color()) << "\">" << escapeXml(dimensionReading(*dimension)) << "</text>\n";
+        svg << "    <text class=\"dimension\" transform=\"translate(" << svgNumber(x) << " " << svgNumber(y) << ") scale(1 -1)\" font-size=\""
+            << svgNumber(record.preferences.reals[preference::kDimensionTextSize]) << "\" font-family=\"sans-serif\" fill=\""
+            << svgPaletteColour(dimension->Color()) << "\">" << svgEscaped(dimensionReading(*dimension)) << "</text>\n";
     }
 }
 
 std::string picture(NXOpen::Part& part, const DrawingSheet& sheet, bool open) {
     const SheetInfo& info = sheet.info();
-    const std::string length = number(info.length);
-    const std::string height = number(info.height);
+    const std::string length = svgNumber(info.length);
+    const std::string height = svgNumber(info.height);
     std::ostringstream svg;
     svg << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << length << "mm\" height=\"" << height << "mm\" viewBox=\"0 0 "
         << length << " " << height << "\">\n"
-        << "  <title>" << escapeXml(sheet.Name().str()) << "</title>\n"
+        << "  <title>" << svgEscaped(sheet.Name().str()) << "</title>\n"
         // Sheet coordinates: x along the length, y upwards from the lower-left corner.
         << "  <g id=\"sheet\" transform=\"matrix(1 0 0 -1 0 " << height << ")\">\n"
         << "    <rect id=\"paper\" x=\"0\" y=\"0\" width=\"" << length << "\" height=\"" << height << "\" fill=\"#ffffff\" stroke=\"none\"/>\n";
@@ -98,25 +72,28 @@ std::string picture(NXOpen::Part& part, const DrawingSheet& sheet, bool open) {
         if (line == nullptr || line->IsBlanked()) continue;
         const LineRecord* segment = std::get_if<LineRecord>(&curveSourceOf(*line).record());
         if (segment == nullptr) continue;
-        svg << "    <line x1=\"" << number(segment->start[0]) << "\" y1=\"" << number(segment->start[1]) << "\" x2=\""
-            << number(segment->end[0]) << "\" y2=\"" << number(segment->end[1]) << "\" stroke=\"" << paletteColour(line->Color())
-            << "\" stroke-width=\"" << number(strokeWidth(line->LineWidth())) << "\" stroke-linecap=\"square\"/>\n";
+        svg << "    <line x1=\"" << svgNumber(segment->start[0]) << "\" y1=\"" << svgNumber(segment->start[1]) << "\" x2=\""
+            << svgNumber(segment->end[0]) << "\" y2=\"" << svgNumber(segment->end[1]) << "\" stroke=\"" << svgPaletteColour(line->Color())
+            << "\" stroke-width=\"" << svgNumber(strokeWidth(line->LineWidth())) << "\" stroke-linecap=\"square\"/>\n";
     }
     for (const auto& mark : sheet.marks()) {
         if (mark->IsBlanked()) continue;
-        const std::string colour = paletteColour(mark->Color());
+        const std::string colour = svgPaletteColour(mark->Color());
         for (const SheetArrow& arrow : mark->arrows()) {
             svg << "    <polygon class=\"arrowhead\" points=\"";
             const char* separator = "";
             for (const auto& [x, y] : arrow.corners()) {
-                svg << separator << number(x) << "," << number(y);
+                svg << separator << svgNumber(x) << "," << svgNumber(y);
                 separator = " ";
             }
             svg << "\" fill=\"" << (arrow.filled ? colour : "none") << "\" stroke=\"" << (arrow.outlined ? colour : "none")
                 << "\" stroke-width=\"0.18\"/>\n";
         }
     }
-    if (open) drawDimensions(svg, part);
+    if (open) {
+        drawDimensions(svg, part);
+        drawFeatureControlFrames(svg, part);
+    }
     svg << "  </g>\n</svg>\n";
     return svg.str();
 }

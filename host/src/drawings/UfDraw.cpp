@@ -5,6 +5,7 @@
 #include "core/HostAllocations.hxx"
 #include "core/HostState.hxx"
 #include "core/Tags.hxx"
+#include "core/TextCheck.hxx"
 #include "core/UfCall.hxx"
 #include "drawings/DrawingsSection.hxx"
 #include "uf/uf.h"
@@ -26,9 +27,9 @@ int sheetOf(tag_t tag, nxhost::DrawingSheet*& sheet) {
 
 extern "C" {
 
-int UF_DRAW_create_drawing(const char* name, UF_DRAW_info_p_t drawing_info, tag_t* drawing_tag) {
+int UF_DRAW_create_drawing(const char* name, UF_DRAW_info_p_t drawing_info, tag_t* drawing_tag) try {
     if (int status = nxhost::ufEnter("UF_DRAW_create_drawing")) return status;
-    if (name == nullptr) return UF_err_bad_parameter_number_1;
+    if (name == nullptr || nxhost::refuseNonUtf8("UF_DRAW_create_drawing", name)) return UF_err_bad_parameter_number_1;
     if (drawing_info == nullptr) return UF_err_bad_parameter_number_2;
     if (drawing_tag == nullptr) return UF_err_bad_parameter_number_3;
     *drawing_tag = NULL_TAG;
@@ -51,9 +52,11 @@ int UF_DRAW_create_drawing(const char* name, UF_DRAW_info_p_t drawing_info, tag_
     if (drawings.findSheet(text) != nullptr) return UF_DRAW_err_duplicate_name;
     *drawing_tag = drawings.addSheet(text, info).Tag();
     return 0;
+} catch (...) {
+    return nxhost::ufFailure("UF_DRAW_create_drawing");
 }
 
-int UF_DRAW_ask_drawings(int* num_drawings, tag_t** drawing_tags) {
+int UF_DRAW_ask_drawings(int* num_drawings, tag_t** drawing_tags) try {
     if (int status = nxhost::ufEnter("UF_DRAW_ask_drawings")) return status;
     if (num_drawings == nullptr) return UF_err_bad_parameter_number_1;
     if (drawing_tags == nullptr) return UF_err_bad_parameter_number_2;
@@ -66,17 +69,21 @@ int UF_DRAW_ask_drawings(int* num_drawings, tag_t** drawing_tags) {
     *num_drawings = static_cast<int>(tags.size());
     *drawing_tags = nxhost::state().allocations.tagList(tags);
     return 0;
+} catch (...) {
+    return nxhost::ufFailure("UF_DRAW_ask_drawings");
 }
 
-int UF_DRAW_open_drawing(tag_t drawing_tag) {
+int UF_DRAW_open_drawing(tag_t drawing_tag) try {
     if (int status = nxhost::ufEnter("UF_DRAW_open_drawing")) return status;
     nxhost::DrawingSheet* sheet = nullptr;
     if (int status = sheetOf(drawing_tag, sheet)) return status;
     nxhost::drawingsOf(*nxhost::state().work).open(*sheet);
     return 0;
+} catch (...) {
+    return nxhost::ufFailure("UF_DRAW_open_drawing");
 }
 
-int UF_DRAW_ask_current_drawing(tag_t* drawing_tag) {
+int UF_DRAW_ask_current_drawing(tag_t* drawing_tag) try {
     if (int status = nxhost::ufEnter("UF_DRAW_ask_current_drawing")) return status;
     if (drawing_tag == nullptr) return UF_err_bad_parameter_number_1;
     *drawing_tag = NULL_TAG;
@@ -84,9 +91,11 @@ int UF_DRAW_ask_current_drawing(tag_t* drawing_tag) {
     if (work == nullptr) return UF_DRAW_err_no_work_part;
     if (const nxhost::DrawingSheet* current = nxhost::drawingsOf(*work).current()) *drawing_tag = current->Tag();
     return 0;
+} catch (...) {
+    return nxhost::ufFailure("UF_DRAW_ask_current_drawing");
 }
 
-int UF_DRAW_ask_drawing_info(tag_t drawing_tag, UF_DRAW_info_t* drawing_info) {
+int UF_DRAW_ask_drawing_info(tag_t drawing_tag, UF_DRAW_info_t* drawing_info) try {
     if (int status = nxhost::ufEnter("UF_DRAW_ask_drawing_info")) return status;
     if (drawing_info == nullptr) return UF_err_bad_parameter_number_2;
     nxhost::DrawingSheet* sheet = nullptr;
@@ -100,5 +109,7 @@ int UF_DRAW_ask_drawing_info(tag_t drawing_tag, UF_DRAW_info_t* drawing_info) {
     drawing_info->units = info.units;
     drawing_info->projection_angle = info.projection;
     return 0;
+} catch (...) {
+    return nxhost::ufFailure("UF_DRAW_ask_drawing_info");
 }
 }

@@ -12,36 +12,44 @@
 
 extern "C" {
 
-int UF_DRF_init_assortpart_arc(UF_DRF_assortpart_arc_t* arc) {
+int UF_DRF_init_assortpart_arc(UF_DRF_assortpart_arc_t* arc) try {
     if (int status = nxhost::ufEnter("UF_DRF_init_assortpart_arc")) return status;
     if (arc == nullptr) return UF_err_bad_parameter_number_1;
     *arc = UF_DRF_assortpart_arc_t{};
     return 0;
+} catch (...) {
+    return nxhost::ufFailure("UF_DRF_init_assortpart_arc");
 }
 
-int UF_DRF_init_assortpart_arrow(UF_DRF_assortpart_arrow_t* arrow) {
+int UF_DRF_init_assortpart_arrow(UF_DRF_assortpart_arrow_t* arrow) try {
     if (int status = nxhost::ufEnter("UF_DRF_init_assortpart_arrow")) return status;
     if (arrow == nullptr) return UF_err_bad_parameter_number_1;
     *arrow = UF_DRF_assortpart_arrow_t{};
     return 0;
+} catch (...) {
+    return nxhost::ufFailure("UF_DRF_init_assortpart_arrow");
 }
 
-int UF_DRF_init_assortpart_line(UF_DRF_assortpart_line_t* line) {
+int UF_DRF_init_assortpart_line(UF_DRF_assortpart_line_t* line) try {
     if (int status = nxhost::ufEnter("UF_DRF_init_assortpart_line")) return status;
     if (line == nullptr) return UF_err_bad_parameter_number_1;
     *line = UF_DRF_assortpart_line_t{};
     return 0;
+} catch (...) {
+    return nxhost::ufFailure("UF_DRF_init_assortpart_line");
 }
 
-int UF_DRF_init_assortpart_text(UF_DRF_assortpart_text_t* text) {
+int UF_DRF_init_assortpart_text(UF_DRF_assortpart_text_t* text) try {
     if (int status = nxhost::ufEnter("UF_DRF_init_assortpart_text")) return status;
     if (text == nullptr) return UF_err_bad_parameter_number_1;
     *text = UF_DRF_assortpart_text_t{};
     return 0;
+} catch (...) {
+    return nxhost::ufFailure("UF_DRF_init_assortpart_text");
 }
 
 int UF_DRF_create_assortpart_dim(const UF_DRF_assortpart_arc_t* arc, const UF_DRF_assortpart_arrow_t* arrow,
-                                 const UF_DRF_assortpart_line_t* line, const UF_DRF_assortpart_text_t* text, tag_t* object) {
+                                 const UF_DRF_assortpart_line_t* line, const UF_DRF_assortpart_text_t* text, tag_t* object) try {
     if (int status = nxhost::ufEnter("UF_DRF_create_assortpart_dim")) return status;
     if (object == nullptr) return UF_err_bad_parameter_number_5;
     *object = NULL_TAG;
@@ -76,5 +84,7 @@ int UF_DRF_create_assortpart_dim(const UF_DRF_assortpart_arc_t* arc, const UF_DR
     *object = drawings.current()->addMark(std::make_unique<nxhost::SheetMark>(nxhost::kNewDimensionColor, std::move(arrows))).Tag();
     drawings.noteChange();
     return 0;
+} catch (...) {
+    return nxhost::ufFailure("UF_DRF_create_assortpart_dim");
 }
 }

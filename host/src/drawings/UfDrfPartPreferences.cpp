@@ -12,7 +12,7 @@
 extern "C" {
 
 int UF_DRF_ask_preferences(int mpi_array[UF_DRF_OBJECT_INTEGER_PREFERENCES], double mpr_array[UF_DRF_OBJECT_REAL_PREFERENCES],
-                           char radius_value[UF_DRF_SYMBOL_TEXT_BUFSIZE], char diameter_value[UF_DRF_SYMBOL_TEXT_BUFSIZE]) {
+                           char radius_value[UF_DRF_SYMBOL_TEXT_BUFSIZE], char diameter_value[UF_DRF_SYMBOL_TEXT_BUFSIZE]) try {
     if (int status = nxhost::ufEnter("UF_DRF_ask_preferences")) return status;
     if (!mpi_array) return UF_err_bad_parameter_number_1;
     if (!mpr_array) return UF_err_bad_parameter_number_2;
@@ -27,12 +27,14 @@ int UF_DRF_ask_preferences(int mpi_array[UF_DRF_OBJECT_INTEGER_PREFERENCES], dou
     std::memcpy(radius_value, preferences.radiusSymbol.c_str(), preferences.radiusSymbol.size() + 1);
     std::memcpy(diameter_value, preferences.diameterSymbol.c_str(), preferences.diameterSymbol.size() + 1);
     return 0;
+} catch (...) {
+    return nxhost::ufFailure("UF_DRF_ask_preferences");
 }
 
 int UF_DRF_set_preferences(const int mpi_array[UF_DRF_OBJECT_INTEGER_PREFERENCES],
                            const double mpr_array[UF_DRF_OBJECT_REAL_PREFERENCES],
                            const char radius_value[UF_DRF_SYMBOL_TEXT_BUFSIZE],
-                           const char diameter_value[UF_DRF_SYMBOL_TEXT_BUFSIZE]) {
+                           const char diameter_value[UF_DRF_SYMBOL_TEXT_BUFSIZE]) try {
     if (int status = nxhost::ufEnter("UF_DRF_set_preferences")) return status;
     if (!mpi_array) return UF_err_bad_parameter_number_1;
     if (!mpr_array) return UF_err_bad_parameter_number_2;
@@ -55,5 +57,7 @@ int UF_DRF_set_preferences(const int mpi_array[UF_DRF_OBJECT_INTEGER_PREFERENCES
         return refused.textTooLong() ? UF_DRF_err_text_too_long : UF_DRF_err_invalid_preference;
     }
     return 0;
+} catch (...) {
+    return nxhost::ufFailure("UF_DRF_set_preferences");
 }
 }

@@ -1,5 +1,6 @@
 #include "fonts/FontFiles.hxx"
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 #include <vector>
@@ -44,6 +45,16 @@ FontFile fontFileFor(const std::string& fontName) {
     for (const auto& [name, file] : fontTable())
         if (equalIgnoringAsciiCase(fontName, name)) return {fontDir() + "/" + file, false};
     return {fontDir() + "/" + kChineseFile, true};
+}
+
+std::vector<std::string> fallbackFontFiles(const std::string& chosenPath) {
+    std::vector<std::string> files;
+    const auto addOnce = [&](const std::string& path) {
+        if (path != chosenPath && std::find(files.begin(), files.end(), path) == files.end()) files.push_back(path);
+    };
+    addOnce(fontDir() + "/" + kChineseFile);
+    for (const auto& entry : fontTable()) addOnce(fontDir() + "/" + entry.second);
+    return files;
 }
 
 }  // namespace nxhost

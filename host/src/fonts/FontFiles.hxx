@@ -9,10 +9,12 @@
 //   "Courier New", "DejaVu Sans Mono"                  -> dejavu/DejaVuSansMono.ttf
 //
 // Names are compared with ASCII letter case ignored. Any other name falls back to the first file,
-// which holds both Chinese and Latin characters, so every text still gets outlines.
+// which holds both Chinese and Latin characters, so every text still gets outlines. A character the
+// chosen file lacks is drawn from the Chinese file, else from the first other file that has it.
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace nxhost {
 
@@ -23,5 +25,9 @@ struct FontFile {
 
 // The file that gives the named font's outlines; it may not exist (the caller checks).
 FontFile fontFileFor(const std::string& fontName);
+
+// The files a character missing from the chosen file is looked for in, in this order: the Chinese
+// file, then the other files of the table, each once and never the chosen one. They may not exist.
+std::vector<std::string> fallbackFontFiles(const std::string& chosenPath);
 
 }  // namespace nxhost

@@ -1,39 +1,28 @@
 #include "fonts/TextOutlines.hxx"
 
+#include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <stdexcept>
 
 #include <BRepBndLib.hxx>
 #include <BRepTools_WireExplorer.hxx>
 #include <Bnd_Box.hxx>
+#include <Precision.hxx>
 #include <Standard_Failure.hxx>
 #include <StdPrs_BRepFont.hxx>
-#include <StdPrs_BRepTextBuilder.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 
-#include "fonts/FontFiles.hxx"
+#include "fonts/GlyphFonts.hxx"
+#include "fonts/KernelMessagesMuted.hxx"
+#include "fonts/TextCharacters.hxx"
 #include "geometry/kernel/EdgeCurves.hxx"
 
 namespace nxhost {
 
 namespace {
-// The size the glyphs are rendered at before they are scaled to the height asked for.
+// The em size the glyphs are rendered at before they are scaled to the height asked for.
 constexpr double kRenderSize = 100.0;
-
-// The glyph outlines at the origin, left and bottom aligned.
-TopoDS_Shape renderText(const std::string& text, const std::string& font) {
-    const FontFile file = fontFileFor(font);
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file.path, error))
-        throw std::runtime_error("The font file " + file.path + " for font \"" + font + "\" is not installed");
-    StdPrs_BRepFont glyphs;
-    if (!glyphs.Init(NCollection_String(file.path.c_str()), kRenderSize, 0))
-        throw std::runtime_error("The font file " + file.path + " for font \"" + font + "\" cannot be read");
-    StdPrs_BRepTextBuilder builder;
-    return builder.Perform(glyphs, NCollection_String(text.c_str()), gp_Ax3(), Graphic3d_HTA_LEFT, Graphic3d_VTA_BOTTOM);
-}
 
 std::vector<CurveRecord> outlineCurves(const TopoDS_Shape& outlines) {
     std::vector<CurveRecord> curves;
@@ -64,22 +53,50 @@ std::vector<CurveRecord> layOutText(const TextLayout& layout) {
         throw std::runtime_error("The text's width scale must be positive");
     if (layout.anchor < 0 || layout.anchor > 8) throw std::runtime_error("The text's anchor must be 0 to 8");
 
+    const std::vector<TextCharacter> characters = charactersOf(layout.text);
+    for (const TextCharacter& character : characters)
+        if (character.control()) throw std::runtime_error("The text holds the control character " + characterName(character));
+
+    // The ink box of the whole text, which the anchor refers to.
+    double xmin = Precision::Infinite(), ymin = Precision::Infinite(), xmax = -Precision::Infinite(), ymax = -Precision::Infinite();
     std::vector<CurveRecord> curves;
-    Bnd_Box box;
     try {
-        const TopoDS_Shape outlines = renderText(layout.text, layout.font);
-        curves = outlineCurves(outlines);
-        if (!curves.empty()) BRepBndLib::AddOptimal(outlines, box, false, false);
+        const KernelMessagesMuted muted;
+        GlyphFonts fonts(layout.font, kRenderSize);
+        // Every character's font first: a character no font has refuses the text before any outline.
+        std::vector<StdPrs_BRepFont*> sources;
+        for (const TextCharacter& character : characters) sources.push_back(&fonts.fontFor(character));
+        double pen = 0.0;
+        for (std::size_t i = 0; i < characters.size(); ++i) {
+            const char32_t code = characters[i].code;
+            const TopoDS_Shape glyph = sources[i]->RenderGlyph(code);
+            if (!glyph.IsNull()) {
+                Bnd_Box box;
+                BRepBndLib::AddOptimal(glyph, box, false, false);
+                if (!box.IsVoid()) {
+                    double x0 = 0, y0 = 0, z0 = 0, x1 = 0, y1 = 0, z1 = 0;
+                    box.Get(x0, y0, z0, x1, y1, z1);
+                    xmin = std::min(xmin, x0 + pen), xmax = std::max(xmax, x1 + pen);
+                    ymin = std::min(ymin, y0), ymax = std::max(ymax, y1);
+                }
+                for (CurveRecord& curve : outlineCurves(glyph)) {
+                    mapCurve(curve, [pen](const Values3& point) { return Values3{point[0] + pen, point[1], point[2]}; });
+                    curves.push_back(std::move(curve));
+                }
+            }
+            // Kerning applies only between two glyphs of the same font.
+            const bool pairs = i + 1 < characters.size() && sources[i + 1] == sources[i];
+            pen += sources[i]->AdvanceX(code, pairs ? characters[i + 1].code : 0);
+        }
     } catch (const Standard_Failure& failure) {
         throw std::runtime_error(std::string("The text cannot be laid out: ") + failure.GetMessageString());
     }
-    if (curves.empty() || box.IsVoid())
+    if (curves.empty() || xmin > xmax)
         throw std::runtime_error("The text \"" + layout.text + "\" has no outline in font \"" + layout.font + "\"");
-    double xmin = 0, ymin = 0, zmin = 0, xmax = 0, ymax = 0, zmax = 0;
-    box.Get(xmin, ymin, zmin, xmax, ymax, zmax);
-    if (ymax - ymin <= 1e-9) throw std::runtime_error("The text \"" + layout.text + "\" has no height to scale");
 
-    const double scaleY = layout.height / (ymax - ymin);
+    // The height is the font's em size, whatever the characters' ink: a letter has one size in
+    // every text.
+    const double scaleY = layout.height / kRenderSize;
     const double scaleX = scaleY * layout.widthScale / 100.0;
     const int column = layout.anchor % 3;
     const int row = layout.anchor / 3;

@@ -1,6 +1,7 @@
-// The outlines of a text as curves: the font's glyphs laid out on one line, scaled so the text's box
-// is as high as asked (its width also by the width scale in percent), the anchor point of the box
-// on the frame's origin, in the frame's XY plane.
+// The outlines of a text as curves: the font's glyphs laid out on one line, scaled so the font's em
+// size is the height asked for (the width also by the width scale in percent), the anchor point of
+// the text's ink box on the frame's origin, in the frame's XY plane. A character the font lacks is
+// drawn from another installed font (see FontFiles.hxx).
 #pragma once
 
 #include <string>
@@ -22,8 +23,9 @@ struct TextLayout {
 };
 
 // The closed loops of every glyph, edge after edge. Throws std::runtime_error naming the reason: an
-// empty text, a height or width scale that is not positive, a font file that is missing or cannot
-// be read, a text without any outline.
+// empty text, a text that is not UTF-8 or holds a control character, a height or width scale that
+// is not positive, a font file that is missing or cannot be read, a character no installed font
+// has, a text without any outline. The kernel's font messages are never printed.
 std::vector<CurveRecord> layOutText(const TextLayout& layout);
 
 }  // namespace nxhost

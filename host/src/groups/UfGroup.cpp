@@ -9,7 +9,7 @@
 
 extern "C" {
 
-int UF_GROUP_create_group(const tag_t* objects, int count, tag_t* group) {
+int UF_GROUP_create_group(const tag_t* objects, int count, tag_t* group) try {
     if (int status = nxhost::ufEnter("UF_GROUP_create_group")) return status;
     if (group == nullptr) return UF_err_bad_parameter_number_3;
     *group = NULL_TAG;
@@ -25,5 +25,7 @@ int UF_GROUP_create_group(const tag_t* objects, int count, tag_t* group) {
     *group = groups.addGroup("", members).Tag();
     work->MarkModified();
     return 0;
+} catch (...) {
+    return nxhost::ufFailure("UF_GROUP_create_group");
 }
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
 #include <Standard_Failure.hxx>
 #include <gp.hxx>
@@ -17,6 +18,7 @@
 #include "geometry/model/CurveObject.hxx"
 #include "geometry/model/ModelErrors.hxx"
 #include "geometry/model/ModelSection.hxx"
+#include "geometry/model/ModellingRange.hxx"
 #include "groups/GroupsSection.hxx"
 #include "nxhost/Faults.hxx"
 #include "parts/PartFile.hxx"
@@ -32,6 +34,20 @@ struct ImportedObjects {
     std::vector<std::pair<nxhost::CurveRecord, int>> curves;
     std::vector<std::pair<gp_Pnt, int>> points;
 };
+
+// The box of everything the import would copy, in the source's coordinates.
+Bnd_Box extentOf(const nxhost::ModelSection& source) {
+    Bnd_Box box;
+    try {
+        for (const auto& body : source.bodies()) BRepBndLib::Add(body->shape(), box, Standard_False);
+    } catch (const Standard_Failure&) {
+        box.SetWhole();
+    }
+    for (const auto& curve : source.curves())
+        if (const auto* defined = dynamic_cast<const nxhost::CurveSource*>(curve.get())) nxhost::addToBox(defined->record(), box);
+    for (const auto& point : source.points()) box.Add(point->coordinates());
+    return box;
+}
 
 ImportedObjects placedCopies(nxhost::ModelSection& source, const gp_Trsf& placement) {
     ImportedObjects copies;
@@ -85,6 +101,7 @@ NXObject* PartImporter::Commit() {
         nxhost::refuseModel("No destination specification " + std::to_string(static_cast<int>(specification_)));
     }
     if (!nxhost::isRotation(rows)) nxhost::refuseModel("The destination orientation is not a rotation");
+    nxhost::requireInsideModellingRange(nxhost::toPnt(destinationPoint_), target.part().PartUnits(), "The destination point");
 
     const std::unique_ptr<Part> source = nxhost::readPartFile(fileName_);
 
@@ -97,6 +114,12 @@ NXObject* PartImporter::Commit() {
     scaling.SetScale(gp::Origin(), scale_ * unitScale);
     const gp_Trsf placement =
         nxhost::intoFrame(nxhost::toAx3(nxhost::toPnt(destinationPoint_), rows)).Inverted().Multiplied(scaling);
+
+    // Far outside the range the kernel cannot place a body at all: the whole import is checked on
+    // the corners of the source's box before anything is moved.
+    if (!nxhost::insideModellingRange(extentOf(nxhost::modelOf(*source)), placement, targetUnits))
+        nxhost::refuseModel("Cannot import " + fileName_ + ": its objects would lie outside the modelling range of " +
+                            nxhost::modellingRangeText(targetUnits));
 
     ImportedObjects copies;
     try {

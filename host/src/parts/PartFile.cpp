@@ -8,6 +8,7 @@
 #include "nxhost/Faults.hxx"
 #include "nxhost/HostEvents.hxx"
 #include "parts/JsonIntegers.hxx"
+#include "parts/NonNumbers.hxx"
 #include "parts/PartContents.hxx"
 #include "parts/PartFileBytes.hxx"
 #include "parts/PartFileLock.hxx"
@@ -106,6 +107,9 @@ PartFileLock writePartFile(NXOpen::BasePart& part, const std::string& path) {
         SavingPathScope saving(path);
         doc["sections"] = part.Contents().save();
     }
+    // A non-number would be written as null and the part would no longer open: nothing is written.
+    if (const std::optional<std::string> where = firstNonNumber(doc))
+        throw NXOpen::NXException(kPartFileError, "Cannot save part " + path + ": the value at " + *where + " is not a finite number");
     try {
         text = doc.dump(2) + '\n';
     } catch (const nlohmann::json::exception& e) {

@@ -10,6 +10,7 @@
 #include "NXOpen/Session.hxx"
 #include "core/FailMessages.hxx"
 #include "core/Tags.hxx"
+#include "core/TextCheck.hxx"
 #include "core/UfCall.hxx"
 #include "parts/PartLoading.hxx"
 #include "uf/uf_cfi.h"
@@ -27,7 +28,8 @@ const nxhost::FailMessageRegistrar messages({
 NXOpen::PartCollection& parts() { return *NXOpen::Session::GetSession()->Parts(); }
 
 NXOpen::BasePart* loadedPart(const char* name) {
-    if (name == nullptr || *name == '\0') return nullptr;
+    // Parts are known by UTF-8 names only: a name that is not UTF-8 names no loaded part.
+    if (name == nullptr || *name == '\0' || !nxhost::notUtf8(name).empty()) return nullptr;
     return parts().FindObject(NXOpen::NXString(name));
 }
 
@@ -54,7 +56,7 @@ tag_t UF_PART_ask_display_part(void) {
     return display ? display->Tag() : NULL_TAG;
 }
 
-int UF_PART_ask_part_name(tag_t part, char* part_fspec) {
+int UF_PART_ask_part_name(tag_t part, char* part_fspec) try {
     if (int status = nxhost::ufEnter("UF_PART_ask_part_name")) return status;
     if (part_fspec == nullptr) return UF_err_bad_parameter_number_2;
     auto* found = nxhost::findTagAs<NXOpen::BasePart>(part);
@@ -63,10 +65,14 @@ int UF_PART_ask_part_name(tag_t part, char* part_fspec) {
     if (path.size() + 1 > MAX_FSPEC_BUFSIZE) return UF_CFI_err_spec_too_long;
     std::memcpy(part_fspec, path.c_str(), path.size() + 1);
     return 0;
+} catch (...) {
+    return nxhost::ufFailure("UF_PART_ask_part_name");
 }
 
-int UF_PART_is_loaded(const char* part_name) {
+int UF_PART_is_loaded(const char* part_name) try {
     return loadedPart(part_name) ? UF_PART_FULLY_LOADED : UF_PART_NOT_LOADED;
+} catch (...) {
+    return nxhost::ufFailure("UF_PART_is_loaded");
 }
 
 tag_t UF_PART_ask_part_tag(const char* part_name) {
@@ -74,7 +80,7 @@ tag_t UF_PART_ask_part_tag(const char* part_name) {
     return part ? part->Tag() : NULL_TAG;
 }
 
-int UF_PART_set_display_part(tag_t part) {
+int UF_PART_set_display_part(tag_t part) try {
     if (int status = nxhost::ufEnter("UF_PART_set_display_part")) return status;
     auto* found = nxhost::findTagAs<NXOpen::BasePart>(part);
     if (found == nullptr) return UF_err_bad_tag;
@@ -82,9 +88,11 @@ int UF_PART_set_display_part(tag_t part) {
     if (displayable == nullptr) return UF_PART_err_not_displayable;
     parts().SetDisplay(displayable);
     return 0;
+} catch (...) {
+    return nxhost::ufFailure("UF_PART_set_display_part");
 }
 
-int UF_PART_open(const char* part_name, tag_t* part, UF_PART_load_status_p_t status) {
+int UF_PART_open(const char* part_name, tag_t* part, UF_PART_load_status_p_t status) try {
     if (part) *part = NULL_TAG;
     if (status) *status = UF_PART_load_status_t{FALSE, 0, nullptr, nullptr};
     if (int code = nxhost::ufEnter("UF_PART_open")) return code;
@@ -105,17 +113,21 @@ int UF_PART_open(const char* part_name, tag_t* part, UF_PART_load_status_p_t sta
     parts().SetDisplay(opened);
     *part = opened->Tag();
     return 0;
+} catch (...) {
+    return nxhost::ufFailure("UF_PART_open");
 }
 
-int UF_PART_free_load_status(UF_PART_load_status_p_t status) {
+int UF_PART_free_load_status(UF_PART_load_status_p_t status) try {
     if (status == nullptr) return UF_err_bad_parameter_number_1;
     nxhost::state().allocations.freeTextList(status->n_parts, status->file_names);
     nxhost::state().allocations.free(status->statuses);
     *status = UF_PART_load_status_t{FALSE, 0, nullptr, nullptr};
     return 0;
+} catch (...) {
+    return nxhost::ufFailure("UF_PART_free_load_status");
 }
 
-int UF_PART_save(void) {
+int UF_PART_save(void) try {
     if (int status = nxhost::ufEnter("UF_PART_save")) return status;
     NXOpen::Part* work = nxhost::state().work;
     if (work == nullptr) return UF_PART_err_no_part;
@@ -127,9 +139,11 @@ int UF_PART_save(void) {
         return UF_PART_err_save_failed;
     }
     return 0;
+} catch (...) {
+    return nxhost::ufFailure("UF_PART_save");
 }
 
-int UF_PART_close(tag_t part, int scope, int mode) {
+int UF_PART_close(tag_t part, int scope, int mode) try {
     if (int status = nxhost::ufEnter("UF_PART_close")) return status;
     auto* found = nxhost::findTagAs<NXOpen::BasePart>(part);
     if (found == nullptr) return UF_err_bad_tag;
@@ -138,5 +152,7 @@ int UF_PART_close(tag_t part, int scope, int mode) {
     if (mode == UF_PART_CLOSE_KEEP_CHANGES && found->IsModified()) return UF_PART_err_part_modified;
     parts().Close(found);
     return 0;
+} catch (...) {
+    return nxhost::ufFailure("UF_PART_close");
 }
 }

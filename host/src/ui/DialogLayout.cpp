@@ -217,10 +217,13 @@ std::shared_ptr<const DialogLayout> loadDialogLayout(const std::string& dialogNa
     // The host finds layouts by their bare name; a name with a folder in it is not a layout name.
     if (dialogName.empty() || dialogName.find('/') != std::string::npos || dialogName == "." || dialogName == "..")
         throw NXOpen::NXException(kLayoutError, "\"" + dialogName + "\" is not a dialog layout file name");
+    std::string searched;
     for (const std::string& folder : dialogFolders()) {
         const std::string path = folder + "/" + dialogName;
         if (isRegularFile(path)) return readDialogLayout(path, dialogName);
+        searched += (searched.empty() ? "" : ", ") + folder;
     }
+    nxhost::recordEvent({nxhost::EventKind::FileRefused, dialogName, "no such dialog layout file in " + searched});
     throw NXOpen::NXException(kLayoutError, "Cannot find the dialog layout file " + dialogName);
 }
 

@@ -2,8 +2,8 @@
 #include "NXOpen/Assemblies/Component.hxx"
 #include "core/Tags.hxx"
 #include "core/UfCall.hxx"
-#include "geometry/kernel/KernelCall.hxx"
 #include "geometry/kernel/Frames.hxx"
+#include "geometry/kernel/KernelCall.hxx"
 #include "uf/uf_so.h"
 #include "wave/Transforms.hxx"
 
@@ -36,7 +36,7 @@ int UF_SO_create_xform_assy_ctxt(tag_t object_in_part, tag_t from_part_occ, tag_
     // Into the assembly from the source's part, then out of it into the target's part.
     *xform = nxhost::addTransform(to.Inverted().Multiplied(from)).Tag();
     return 0;
-} catch (const Standard_Failure& failure) {
-    return nxhost::ufKernelFailure("UF_SO_create_xform_assy_ctxt", failure);
+} catch (...) {
+    return nxhost::ufFailure("UF_SO_create_xform_assy_ctxt");
 }
 }

@@ -61,8 +61,8 @@ int UF_WAVE_create_linked_body(tag_t body, tag_t xform, tag_t object_in_part, lo
         return UF_err_operation_failed;
     }
     return 0;
-} catch (const Standard_Failure& failure) {
-    return nxhost::ufKernelFailure("UF_WAVE_create_linked_body", failure);
+} catch (...) {
+    return nxhost::ufFailure("UF_WAVE_create_linked_body");
 }
 
 int UF_WAVE_set_link_data(tag_t linked_feature, tag_t source, tag_t xform, logical update_immediately) try {
@@ -81,8 +81,8 @@ int UF_WAVE_set_link_data(tag_t linked_feature, tag_t source, tag_t xform, logic
         return UF_err_operation_failed;
     }
     return 0;
-} catch (const Standard_Failure& failure) {
-    return nxhost::ufKernelFailure("UF_WAVE_set_link_data", failure);
+} catch (...) {
+    return nxhost::ufFailure("UF_WAVE_set_link_data");
 }
 
 int UF_WAVE_ask_link_source(tag_t linked_feature, logical /*allow_load*/, tag_t* source) try {
@@ -92,7 +92,7 @@ int UF_WAVE_ask_link_source(tag_t linked_feature, logical /*allow_load*/, tag_t*
     if (link == nullptr) return UF_WAVE_err_not_a_link;
     *source = link->linked && nxhost::findTag(link->sourceBody) ? link->sourceBody : NULL_TAG;
     return 0;
-} catch (const Standard_Failure& failure) {
-    return nxhost::ufKernelFailure("UF_WAVE_ask_link_source", failure);
+} catch (...) {
+    return nxhost::ufFailure("UF_WAVE_ask_link_source");
 }
 }

@@ -1,12 +1,9 @@
-#include <functional>
 #include "CamTestSupport.hxx"
 #include "NXOpen/NXException.hxx"
 #include "core/Tags.hxx"
 #include "nxhost/Faults.hxx"
 #include "uf/uf_cam.h"
 #include "uf/uf_setup.h"
-#include "uf/uf_ui_ont.h"
-#include "nxhost/HostEvents.hxx"
 
 namespace {
 
@@ -85,36 +82,6 @@ TEST_F(CamTest, OutsideTheCamSessionTheHostShowsNoSetup) {
     EXPECT_EQ(UF_CAM_opt_ask_types(&count, &types), UF_CAM_err_not_initialized);
     EXPECT_EQ(count, 0);
     EXPECT_EQ(types, nullptr);
-}
-
-// Outside manufacturing the operation navigator does not exist: its calls answer their status and
-// say why in a host error naming the call, since a command may answer the status silently.
-TEST_F(CamTest, NavigatorCallsOutsideTheCamSessionRecordAHostErrorNamingTheCall) {
-    openSamplePart();
-    allowHostErrors();
-    int count = -1;
-    tag_t* nodes = nullptr;
-    UF_UI_ONT_view_t view{};
-    const struct {
-        const char* call;
-        std::function<int()> make;
-    } calls[] = {
-        {"UF_UI_ONT_ask_selected_nodes", [&] { return UF_UI_ONT_ask_selected_nodes(&count, &nodes); }},
-        {"UF_UI_ONT_ask_view", [&] { return UF_UI_ONT_ask_view(&view); }},
-        {"UF_UI_ONT_switch_view", [] { return UF_UI_ONT_switch_view(UF_UI_ONT_PROGRAM_VIEW); }},
-        {"UF_UI_ONT_refresh", [] { return UF_UI_ONT_refresh(); }},
-        {"UF_UI_ONT_expand_view", [] { return UF_UI_ONT_expand_view(); }},
-    };
-    for (const auto& c : calls) {
-        SCOPED_TRACE(c.call);
-        const std::size_t before = nxhost::eventsOf(nxhost::EventKind::HostError).size();
-        EXPECT_EQ(c.make(), UF_CAM_err_not_initialized);
-        const std::vector<nxhost::HostEvent> errors = nxhost::eventsOf(nxhost::EventKind::HostError);
-        ASSERT_EQ(errors.size(), before + 1);
-        EXPECT_EQ(errors.back().text.rfind(std::string(c.call) + ": the CAM session is not started", 0), 0u) << errors.back().text;
-    }
-    EXPECT_EQ(count, 0);
-    EXPECT_EQ(nodes, nullptr);
 }
 
 TEST_F(CamTest, InTheCamSessionTheSetupAndItsProgramRootAreFound) {

@@ -29,15 +29,23 @@ using Names = std::vector<std::string>;
 struct NavigatorCall {
     const char* name;
     std::function<int()> call;
+    const char* hostCall;  // as the host error names it
 };
 
 void PrintTo(const NavigatorCall& call, std::ostream* out) { *out << call.name; }
 
 class NavigatorOutsideCam : public CamTest, public ::testing::WithParamInterface<NavigatorCall> {};
 
+// Outside manufacturing the navigator does not exist: the call answers its status and, since a
+// command may answer that silently, says why in a host error naming the call.
 TEST_P(NavigatorOutsideCam, IsRefusedWithoutTheCamSession) {
     openSamplePart();
+    allowHostErrors();
     EXPECT_EQ(GetParam().call(), UF_CAM_err_not_initialized);
+    const std::vector<nxhost::HostEvent> errors = nxhost::eventsOf(nxhost::EventKind::HostError);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors.front().text.rfind(std::string(GetParam().hostCall) + ": the CAM session is not started", 0), 0u)
+        << errors.front().text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -48,11 +56,12 @@ INSTANTIATE_TEST_SUITE_P(
                                         tag_t* nodes = nullptr;
                                         int status = UF_UI_ONT_ask_selected_nodes(&count, &nodes);
                                         return (count == 0 && nodes == nullptr) ? status : -1;
-                                    }},
-                      NavigatorCall{"AskView", [] { UF_UI_ONT_view_t view = 0; return UF_UI_ONT_ask_view(&view); }},
-                      NavigatorCall{"SwitchView", [] { return UF_UI_ONT_switch_view(UF_UI_ONT_PROGRAM_VIEW); }},
-                      NavigatorCall{"Refresh", [] { return UF_UI_ONT_refresh(); }},
-                      NavigatorCall{"ExpandView", [] { return UF_UI_ONT_expand_view(); }}),
+                                    },
+                                    "UF_UI_ONT_ask_selected_nodes"},
+                      NavigatorCall{"AskView", [] { UF_UI_ONT_view_t view = 0; return UF_UI_ONT_ask_view(&view); }, "UF_UI_ONT_ask_view"},
+                      NavigatorCall{"SwitchView", [] { return UF_UI_ONT_switch_view(UF_UI_ONT_PROGRAM_VIEW); }, "UF_UI_ONT_switch_view"},
+                      NavigatorCall{"Refresh", [] { return UF_UI_ONT_refresh(); }, "UF_UI_ONT_refresh"},
+                      NavigatorCall{"ExpandView", [] { return UF_UI_ONT_expand_view(); }, "UF_UI_ONT_expand_view"}),
     [](const ::testing::TestParamInfo<NavigatorCall>& param) { return std::string(param.param.name); });
 
 TEST_F(CamTest, SelectionComesBackInTheOrderTheViewShowsIt) {

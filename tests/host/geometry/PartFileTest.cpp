@@ -15,7 +15,15 @@
 #include "NXOpen/ExpressionCollection.hxx"
 #include "NXOpen/Face.hxx"
 #include "NXOpen/Line.hxx"
+#include "NXOpen/CoordinateSystemCollection.hxx"
+#include "NXOpen/CurveFeatureRule.hxx"
+#include "NXOpen/Direction.hxx"
+#include "NXOpen/Features/ExtrudeBuilder.hxx"
 #include "NXOpen/Features/FeatureCollection.hxx"
+#include "NXOpen/Features/TextBuilder.hxx"
+#include "NXOpen/ScRuleFactory.hxx"
+#include "NXOpen/Section.hxx"
+#include "NXOpen/Xform.hxx"
 #include "NXOpen/ModelingView.hxx"
 #include "NXOpen/ModelingViewCollection.hxx"
 #include "NXOpen/NXException.hxx"
@@ -40,6 +48,32 @@ using nxhost::testing::writeFile;
 
 class PartFile : public ModelTest {
 protected:
+    // The text 5 high in Arial on the XY plane at the origin given, extruded 1 along Z.
+    void addExtrudedText(const std::string& string, const Point3d& origin) {
+        NXOpen::Features::TextBuilder* text = part().Features()->CreateTextBuilder(nullptr);
+        text->SetTextString(string);
+        text->SelectFont("Arial", NXOpen::Features::TextBuilder::ScriptOptionsWestern);
+        text->FrameOnPlane()->Height()->SetValue(5);
+        NXOpen::Xform* xform = part().Xforms()->CreateXform(origin, NXOpen::Vector3d(1, 0, 0), NXOpen::Vector3d(0, 1, 0),
+                                                            NXOpen::SmartObject::UpdateOptionWithinModeling, 1.0);
+        text->FrameOnPlane()->SetCoordinateSystem(
+            part().CoordinateSystems()->CreateCoordinateSystem(xform, NXOpen::SmartObject::UpdateOptionWithinModeling));
+        text->FrameOnPlane()->UpdateOnCoordinateSystem();
+        NXOpen::NXObject* letters = text->Commit();
+        text->Destroy();
+        NXOpen::Features::ExtrudeBuilder* extrude = part().Features()->CreateExtrudeBuilder(nullptr);
+        NXOpen::Section* section = part().Sections()->CreateSection(0.02413, 0.0254, 0.5);
+        section->AddToSection({part().ScRuleFactory()->CreateRuleCurveFeature({dynamic_cast<NXOpen::Features::Feature*>(letters)})},
+                              nullptr, nullptr, nullptr, Point3d(), NXOpen::Section::ModeCreate, false);
+        extrude->SetSection(section);
+        extrude->SetDirection(part().Directions()->CreateDirection(origin, NXOpen::Vector3d(0, 0, 1),
+                                                                   NXOpen::SmartObject::UpdateOptionWithinModeling));
+        extrude->Limits()->StartExtend()->Value()->SetRightHandSide("0");
+        extrude->Limits()->EndExtend()->Value()->SetRightHandSide("1");
+        extrude->Commit();
+        extrude->Destroy();
+    }
+
     // A part with something of every kind the model saves.
     void buildModel() {
         NXOpen::Body* plate = nxhost::testing::block(Point3d(0, 0, 0), 100, 50, 10);
@@ -181,10 +215,12 @@ TEST_F(PartFile, InfoListsObjectsWithTagsTypesColoursAndBoxes) {
 }
 
 // What info calls face:3 a script's face:3 names too, and the point info prints beside each face
-// and edge picks that same face or edge: on blended, united and curved bodies alike.
+// and edge picks that same face or edge: on blended, united and curved bodies alike, and on extruded
+// letters, whose faces are rings with holes and ruled strips along the glyph outlines.
 TEST_F(PartFile, InfoNamesAndPointsPickTheObjectsTheyDescribe) {
     buildModel();
     nxhost::testing::cylinder(Point3d(200, 0, 0), NXOpen::Vector3d(0, 0, 1), 20, 30);
+    addExtrudedText("e中", Point3d(0, 200, 0));
     const std::string info = nxhost::describePart(part());
     static const std::regex described("^ *((face|edge):[0-9]+) \\(tag ([0-9]+)\\).*, at \\(([^,]+), ([^,]+), ([^)]+)\\)$");
     std::size_t faces = 0, edges = 0;

@@ -199,4 +199,47 @@ TEST_F(PartImporterTest, RefusalsNameTheCauseAndChangeNothing) {
     }
 }
 
+// Far outside the range the kernel cannot place a body at all; the import is refused on the box of
+// what it would bring before the kernel moves anything.
+TEST_F(PartImporterTest, APlacementOutsideTheModellingRangeIsRefusedAndChangesNothing) {
+    const std::string source = writeSource();
+    // An inch part whose point lies at x = 1e307 inches: beyond any range, and beyond what a
+    // double holds once turned into millimetres.
+    const std::string farPoint = scratch().file("far_point.prt");
+    nxhost::testing::writeFile(farPoint, R"({"format": "nxhost-part", "version": 1, "units": "inches", "sections": {"model": {
+        "distanceTolerance": 0.01, "wcs": {"origin": [0, 0, 0], "orientation": [1, 0, 0, 0, 1, 0, 0, 0, 1]},
+        "workView": {"orientation": [1, 0, 0, 0, 1, 0, 0, 0, 1], "scale": 1, "center": [0, 0, 0]},
+        "coordinateSystems": [], "bodies": [], "curves": [], "points": [{"name": "P", "color": 186, "layer": 1,
+        "coordinates": [1e+307, 0, 0]}], "expressions": [], "features": []}}})");
+    struct Case {
+        const char* name;
+        std::string path;
+        Point3d at;
+        double scale;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"at 1e300", source, Point3d(1e300, 0, 0), 1.0, "The destination point lies outside the modelling range of ±1000000 mm"},
+        {"at 1e20", source, Point3d(0, 1e20, 0), 1.0, "The destination point lies outside the modelling range of ±1000000 mm"},
+        {"reaching past the range", source, Point3d(999990, 0, 0), 1.0, "would lie outside the modelling range of ±1000000 mm"},
+        {"scaled past the range", source, Point3d(0, 0, 0), 1e300, "would lie outside the modelling range of ±1000000 mm"},
+        {"a point far away in an inch part", farPoint, Point3d(0, 0, 0), 1.0, "would lie outside the modelling range of ±1000000 mm"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            import(c.path, c.at, c.scale);
+            ADD_FAILURE() << "the import was not refused";
+        } catch (const NXOpen::NXException& e) {
+            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+        }
+        EXPECT_TRUE(model().bodies().empty());
+        EXPECT_TRUE(model().curves().empty());
+        EXPECT_TRUE(model().points().empty());
+    }
+    // Just inside, the same source comes in.
+    import(source, Point3d(999980, 0, 0));
+    expectBox(boxOf(*model().bodies().back()), {999981, 2, 3, 999991, 22, 33});
+}
+
 }  // namespace

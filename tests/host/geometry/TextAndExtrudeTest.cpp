@@ -35,16 +35,23 @@ class TextAndExtrude : public ModelTest {
 protected:
     NXOpen::Features::Text* text(const std::string& string, double height, double widthScale = 100.0,
                                  NXOpen::Features::TextFrameBuilder::AnchorLocation anchor =
-                                     NXOpen::Features::TextFrameBuilder::AnchorLocationBottomLeft) {
+                                     NXOpen::Features::TextFrameBuilder::AnchorLocationBottomLeft,
+                                 const char* font = "Arial") {
         NXOpen::Features::TextBuilder* builder = part().Features()->CreateTextBuilder(nullptr);
         builder->SetTextString(string);
-        builder->SelectFont("Arial", NXOpen::Features::TextBuilder::ScriptOptionsWestern);
+        builder->SelectFont(font, NXOpen::Features::TextBuilder::ScriptOptionsWestern);
         builder->FrameOnPlane()->Height()->SetValue(height);
         builder->FrameOnPlane()->SetWScale(widthScale);
         builder->FrameOnPlane()->SetAnchorLocation(anchor);
         builder->FrameOnPlane()->SetCoordinateSystem(part().WCS()->CoordinateSystem());
         builder->FrameOnPlane()->UpdateOnCoordinateSystem();
-        auto* made = dynamic_cast<NXOpen::Features::Text*>(builder->Commit());
+        NXOpen::Features::Text* made = nullptr;
+        try {
+            made = dynamic_cast<NXOpen::Features::Text*>(builder->Commit());
+        } catch (...) {
+            builder->Destroy();
+            throw;
+        }
         builder->Destroy();
         return made;
     }
@@ -72,16 +79,75 @@ protected:
     static Box boxOf(const std::vector<NXOpen::NXObject*>& objects) { return nxhost::testing::boxAround(objects); }
 };
 
-// The text's box is the height asked for; the width scale stretches it; the anchor sits on the origin.
-TEST_F(TextAndExtrude, TheTextFillsItsFrame) {
+// The height is the font's em size, not the ink of the letters typed: capitals stand lower than the
+// height; the width scale stretches the text; the anchor sits on the origin.
+TEST_F(TextAndExtrude, TheHeightIsTheFontsEmSize) {
     const Box plain = boxOf(text("Hi", 5)->GetEntities());
     EXPECT_NEAR(plain[1], 0.0, 1e-9);
-    EXPECT_NEAR(plain[4], 5.0, 1e-9);
     EXPECT_NEAR(plain[0], 0.0, 1e-9);
+    EXPECT_GT(plain[4], 3.0) << "the capitals of DejaVu Sans fill about 0.73 of the em";
+    EXPECT_LT(plain[4], 4.0);
     const Box wide = boxOf(text("Hi", 5, 200, NXOpen::Features::TextFrameBuilder::AnchorLocationTopRight)->GetEntities());
     EXPECT_NEAR(wide[3] - wide[0], 2.0 * (plain[3] - plain[0]), 1e-6);
+    EXPECT_NEAR(wide[4] - wide[1], plain[4] - plain[1], 1e-6);
     EXPECT_NEAR(wide[3], 0.0, 1e-9);
     EXPECT_NEAR(wide[4], 0.0, 1e-9);
+}
+
+// A letter has one size whatever else is typed: anchored at the top left (which the A sets in both
+// texts), the A of "Ag" is the lone A, curve for curve; and "一" is a thin stroke as wide as "二".
+TEST_F(TextAndExtrude, ALetterHasOneSizeWhateverElseIsTyped) {
+    const auto topLeft = NXOpen::Features::TextFrameBuilder::AnchorLocationTopLeft;
+    const std::vector<NXOpen::NXObject*> alone = text("A", 5, 100, topLeft)->GetEntities();
+    const std::vector<NXOpen::NXObject*> pair = text("Ag", 5, 100, topLeft)->GetEntities();
+    ASSERT_GT(pair.size(), alone.size());
+    for (std::size_t i = 0; i < alone.size(); ++i) {
+        const Box a = boxOf({alone[i]});
+        const Box b = boxOf({pair[i]});
+        for (int k = 0; k < 6; ++k) EXPECT_NEAR(a[k], b[k], 1e-9) << "curve " << i;
+    }
+    EXPECT_LT(boxOf(pair)[1], boxOf(alone)[1] - 0.5) << "the g reaches below the A's foot";
+
+    const Box one = boxOf(text("一", 5, 100, topLeft, "宋体")->GetEntities());
+    const Box two = boxOf(text("二", 5, 100, topLeft, "宋体")->GetEntities());
+    EXPECT_LT(one[4] - one[1], 1.0) << "one stroke, not a slab as high as the text";
+    EXPECT_LT(one[3] - one[0], 5.0);
+    EXPECT_NEAR(one[3] - one[0], two[3] - two[0], 0.15 * (two[3] - two[0])) << "one scale for both";
+    EXPECT_GT(two[4] - two[1], 2.0);
+}
+
+// A character the chosen font lacks is drawn from the Chinese font: "中文" in Arial has the outlines
+// it has in 黑体. A character no installed font has, a control character or text that is not UTF-8
+// (a sequence cut short at the end included) is refused by name before anything is made.
+TEST_F(TextAndExtrude, MissingCharactersComeFromTheChineseFontOrAreRefused) {
+    const Box latin = boxOf(text("中文", 5, 100, NXOpen::Features::TextFrameBuilder::AnchorLocationBottomLeft, "Arial")->GetEntities());
+    const std::vector<NXOpen::NXObject*> chinese =
+        text("中文", 5, 100, NXOpen::Features::TextFrameBuilder::AnchorLocationBottomLeft, "黑体")->GetEntities();
+    const Box hei = boxOf(chinese);
+    for (int k = 0; k < 6; ++k) EXPECT_NEAR(latin[k], hei[k], 1e-9);
+    EXPECT_GT(chinese.size(), 20u) << "real glyphs, not two boxes";
+
+    struct Refused {
+        std::string text;
+        std::string named;
+    };
+    const std::vector<Refused> refused = {
+        {"A\xF4\x8F\xBF\xBD", "No installed font has the character \"\xF4\x8F\xBF\xBD\" (U+10FFFD)"},
+        {"A\tB", "control character U+0009"},
+        {"Zentrik\xE4\xB8", "not UTF-8: byte 8 of 9"},
+        {"\xC0\xAF", "not UTF-8: byte 1 of 2"},
+    };
+    const std::size_t features = part().Features()->ToArray().size();
+    for (const Refused& item : refused) {
+        SCOPED_TRACE(item.named);
+        try {
+            text(item.text, 5);
+            ADD_FAILURE() << "the text was made";
+        } catch (const NXOpen::NXException& error) {
+            EXPECT_NE(std::string(error.what()).find(item.named), std::string::npos) << error.what();
+        }
+    }
+    EXPECT_EQ(part().Features()->ToArray().size(), features);
 }
 
 // The hole of an "O" is cut out of its solid: less volume than its outer loop alone would give,

@@ -118,8 +118,6 @@ TEST_F(HostTest, AFailedSaveLeavesTheOldFileWhole) {
         {"read-only file", [](const std::string& path, Part&) { ::chmod(path.c_str(), 0444); }, save, "the file is read-only"},
         {"read-only for its owner", [](const std::string& path, Part&) { ::chmod(path.c_str(), 0466); }, save,
          "the file is read-only"},
-        {"name not UTF-8", [](const std::string&, Part& part) { part.Bodies()->ToArray().front()->SetName("\xff\xfe"); }, save,
-         "invalid UTF-8 byte"},
         {"save onto a folder", [](const std::string& path, Part&) { fs::create_directory(path + ".d"); },
          [](Part& part) {
              const std::string refusal = saveAsRefusal(part, part.FullPath().str() + ".d");

@@ -2,6 +2,7 @@
 // drafting interface and the PMI reads agree; drawing dimensions are annotations in no view.
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "NXOpen/Annotations/Annotation.hxx"
 #include "NXOpen/Annotations/AnnotationManager.hxx"
@@ -97,8 +98,19 @@ TEST_F(PmiTest, PmiDimensionsTakeTheCodesDrawingDimensionsTake) {
     for (int type = 0; type <= 11; ++type) {
         nxhost::PmiSpec spec = pmi("PmiHoleDimension");
         spec.toleranceType = type;
-        EXPECT_NO_THROW(nxhost::createPmi(part, spec)) << type;
+        Pmi* made = nullptr;
+        EXPECT_NO_THROW(made = &nxhost::createPmi(part, spec)) << type;
+        ASSERT_NE(made, nullptr) << type;
+        auto& dimension = dynamic_cast<Dimension&>(*made->GetDisplayInstances().at(0));
+        EXPECT_EQ(dimension.GetToleranceType(), static_cast<ToleranceType>(type));
+        EXPECT_EQ(dimension.Record().preferences.integers[6], type + 1) << "mpi[6] holds the type plus 1";
     }
+    // Each type is still the one stored after the part is saved and opened again, in PMI order.
+    Part& again = reopen(part);
+    std::vector<int> stored;
+    for (Pmi* pmi : *again.PmiManager()->Pmis())
+        stored.push_back(dynamic_cast<Dimension&>(*pmi->GetDisplayInstances().at(0)).GetToleranceType());
+    EXPECT_EQ(stored, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
 }
 
 TEST_F(PmiTest, DrawingDimensionsAreAnnotationsInNoViewAndKeepTheirTexts) {

@@ -121,14 +121,13 @@ TEST_F(ProjectInitTest, CloneErrorsEndTheFinishWithTheCloneMessage) {
 
 // An exception inside the clone shows the "Block Styler" box, ends the operation and is a failed
 // clone.
-TEST_F(ProjectInitTest, AnExceptionInTheCloneIsShownAndEndsTheOperation) {
+// A procedural call answers an exception inside the host's clone as its status: the clone failed.
+TEST_F(ProjectInitTest, AnExceptionInsideTheCloneFailsItAndEndsTheOperation) {
+    allowHostErrors();
     nxhost::injectFault("UF_CLONE_perform_clone", FaultKind::StandardException);
     enter(completeInput(), true);
     pressProjectInit();
-    const auto shown = boxes();
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].title, "Block Styler");
-    EXPECT_EQ(shown[0].text, "injected fault in UF_CLONE_perform_clone");
+    EXPECT_TRUE(boxes().empty()) << transcript();
     EXPECT_EQ(messages(), std::vector<std::string>{kCloneFailed});
     EXPECT_TRUE(filesIn(projectFolder()).empty());
     EXPECT_TRUE(openedParts(formerWorkPart()).empty()) << "ending the operation closed the template parts";

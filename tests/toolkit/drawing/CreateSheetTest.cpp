@@ -195,8 +195,31 @@ INSTANTIATE_TEST_SUITE_P(
                 {{"toggleVertixSign", "true"}, {"toggleSplitArea", "true"}, {"integerSplitLengthCount", "4"}, {"integerSplitWidthCount", "4"}},
                 "分区大小必须在25和75之间"},
         Refusal{"ScaleOverZero", {{"enumSheetScale", "定制比例"}, {"doubleScaleUp", "1"}, {"doubleScaleDown", "0"}}, "比例必须大于0"},
-        Refusal{"NegativeScale", {{"enumSheetScale", "定制比例"}, {"doubleScaleUp", "-1"}, {"doubleScaleDown", "2"}}, "比例必须大于0"}),
+        Refusal{"NegativeScale", {{"enumSheetScale", "定制比例"}, {"doubleScaleUp", "-1"}, {"doubleScaleDown", "2"}}, "比例必须大于0"},
+        // Far beyond any paper the furniture cannot be drawn: refused before anything is made.
+        Refusal{"FarTooLong", {{"enumSizeType", "1"}, {"doubleSizeLength", "1e101"}}, "长度不能大于10000"},
+        Refusal{"JustTooWide", {{"enumSizeType", "1"}, {"doubleSizeWidth", "10000.5"}}, "宽度不能大于10000"},
+        Refusal{"TinyScaleDown", {{"enumSheetScale", "定制比例"}, {"doubleScaleUp", "1"}, {"doubleScaleDown", "1e-300"}},
+                "比例必须在1:10000和10000:1之间"},
+        Refusal{"ScaleJustTooSmall", {{"enumSheetScale", "定制比例"}, {"doubleScaleUp", "1"}, {"doubleScaleDown", "10001"}},
+                "比例必须在1:10000和10000:1之间"},
+        Refusal{"ScaleJustTooLarge", {{"enumSheetScale", "定制比例"}, {"doubleScaleUp", "10001"}, {"doubleScaleDown", "1"}},
+                "比例必须在1:10000和10000:1之间"}),
     [](const ::testing::TestParamInfo<Refusal>& param) { return std::string(param.param.name); });
+
+TEST_F(CreateSheet, TheLargestSheetAndTheExtremeScalesAreMade) {
+    for (const char* down : {"10000", "0.0001"}) {
+        SCOPED_TRACE(down);
+        pressTyped(10000, 10000, {{"enumSheetScale", "定制比例"}, {"doubleScaleUp", "1"}, {"doubleScaleDown", down}});
+        const nxhost::DrawingSheet& sheet = *drawings().sheets().back();
+        EXPECT_DOUBLE_EQ(sheet.info().length, 10000);
+        EXPECT_DOUBLE_EQ(sheet.info().height, 10000);
+        EXPECT_NEAR(sheet.info().scale, 1 / std::stod(down), 1e-12);
+        EXPECT_EQ(sheet.lines().size(), 8u);
+    }
+    EXPECT_EQ(drawings().sheets().size(), 2u);
+    EXPECT_TRUE(boxes().empty()) << transcript();
+}
 
 TEST_F(CreateSheet, ZonesOfTheRightSizeAreListedOnly) {
     // An A3 of 420 x 297 in 8 and 6 zones: 52.5 and 49.5.
@@ -229,7 +252,12 @@ TEST_F(CreateSheet, AnotherActionCreatesNothingButListsTheSheet) {
     press(kButton);
     EXPECT_TRUE(drawings().sheets().empty());
     EXPECT_TRUE(messages().empty()) << transcript();
-    ASSERT_EQ(listingLines().size(), 5u);
+    // The layout's first choices: an A3 at 1:1 without binding, every text on with its first item.
+    EXPECT_EQ(listingLines(), (std::vector<std::string>{"SheetType:A3,length:420.000000,Width:297.000000,Scale:1.000000",
+                                                        "VerPosi:0,MiddleSign:0,MarginSign:0",
+                                                        "DirectionSign:0,SlopeSign:0,PerpendSign:0",
+                                                        "dhl:标准代号栏,bzl:标准备注栏,fjl:标准附加栏,btl:标准标题栏",
+                                                        "10.000000,10.000000,10.000000,10.000000"}));
     EXPECT_EQ(closedBy(), "OK");
 }
 
@@ -256,6 +284,22 @@ TEST_F(CreateSheet, TheBottomCentreMarkOfAShortSheetEndsOnTheFrame) {
     EXPECT_TRUE(sameSegment(marks[1], {282, 105, 297, 105}));
     EXPECT_TRUE(sameSegment(marks[2], {148.5, 210, 148.5, 195}));
     EXPECT_TRUE(sameSegment(marks[3], {148.5, 10, 148.5, 0}));
+}
+
+// From a length of 360 on, the bottom mark crosses the frame line by 5; below it, it ends on it.
+TEST_F(CreateSheet, TheBottomCentreMarkCrossesTheFrameFromALengthOf360) {
+    const struct {
+        double length;
+        double from;
+    } cases[] = {{359.5, 10}, {360, 15}, {360.5, 15}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.length);
+        pressTyped(c.length, 300, {{"toggleMiddleSign", "true"}});
+        const std::vector<tag_t> marks = group(drawings().sheets().back()->Name().str() + "_CenterSign");
+        ASSERT_EQ(marks.size(), 4u);
+        const Segment bottom = segmentOf(marks[3]);
+        EXPECT_TRUE(sameSegment(bottom, {c.length / 2, c.from, c.length / 2, 0})) << bottom.y1;
+    }
 }
 
 TEST_F(CreateSheet, TheDirectionSignSitsAcrossTheBottomFrameLine) {

@@ -131,14 +131,30 @@ TEST_F(PreferencesTest, OkWritesThroughALinkIntoAFolderThatTakesNoNewFile) {
 }
 
 TEST_F(PreferencesTest, ExceptionInApplyDuringOkShowsOneBoxAndKeepsTheDialogOpen) {
-    // The preferences path asks for the install folder: fail that one call with a standard exception.
+    // A layout whose explorer has another id: the apply that OK runs throws when it needs it.
+    nxhost::testing::DialogDirs dirs;
+    dirs.writeEdited("zentrikToolKits_Preferences.dlx", "id=\"explorerRoot\" type=\"Explorer\"", "id=\"explorerRoot2\" type=\"Explorer\"");
+    nxhost::user().ok().cancel();
+    pressPreferences();
+    int applyBoxes = 0;
+    for (const auto& box : boxes()) {
+        EXPECT_EQ(box.title, "Block Styler");
+        if (box.text == "The dialog has no block explorerRoot") ++applyBoxes;
+    }
+    EXPECT_EQ(applyBoxes, 1) << "shown by apply, not again by OK\n" << transcript();
+    EXPECT_EQ(nxhost::eventsOf(EventKind::DialogClosed).at(0).text, "Cancel");
+}
+
+// A procedural call that fails inside apply answers a status: the preferences are not written, the
+// user is told, and the dialog stays open.
+TEST_F(PreferencesTest, AFailedHostCallInApplyKeepsTheDialogOpen) {
+    allowHostErrors();
+    // The preferences path asks for the install folder: fail that one call.
     nxhost::injectFault("UF_translate_variable", FaultKind::StandardException, 1, /*skip=*/2);
     nxhost::user().ok().cancel();
     pressPreferences();
-    auto shown = boxes();
-    ASSERT_EQ(shown.size(), 1u) << transcript();
-    EXPECT_EQ(shown[0].title, "Block Styler");
-    EXPECT_EQ(shown[0].text, "injected fault in UF_translate_variable");
+    EXPECT_TRUE(boxes().empty()) << transcript();
+    EXPECT_EQ(messages(), std::vector<std::string>{"写入XML文件失败！"});
     EXPECT_EQ(nxhost::eventsOf(EventKind::DialogClosed).at(0).text, "Cancel");
 }
 

@@ -10,6 +10,7 @@
 
 #include "ModelSamples.hxx"
 #include "ModellingTest.hxx"
+#include "NXOpen/ExpressionCollection.hxx"
 #include "NXOpen/Features/Feature.hxx"
 #include "NXOpen/Features/FeatureCollection.hxx"
 #include "nxhost/BodyVolume.hxx"
@@ -81,7 +82,9 @@ TEST_F(TextOnFace, TheShownDialogWritesTheDefaultTextOnTheWcs) {
     ASSERT_EQ(featuresOf("TEXT").size(), 1u) << transcript();
     EXPECT_GT(curves().size(), 20u);
     const Box box = curveBox();
-    EXPECT_NEAR(box[4] - box[1], 5.0, 1e-6) << "the text's box is as high as the text height";
+    // The height is the font's em size; the letters' ink fills part of it.
+    EXPECT_GT(box[4] - box[1], 3.0);
+    EXPECT_LT(box[4] - box[1], 4.5);
     EXPECT_NEAR((box[0] + box[3]) / 2.0, 0.0, 1e-6);
     EXPECT_NEAR((box[1] + box[4]) / 2.0, 0.0, 1e-6);
     EXPECT_NEAR(box[2], 0.0, 1e-6);
@@ -99,17 +102,17 @@ TEST_F(TextOnFace, APickedTextIsExtrudedOffTheFaceOnApply) {
     nxhost::user().select("selection0", {kTopFace}).set("stringHeight", "0.5").apply().close();
     press(kButton);
     const Box box = curveBox();
-    EXPECT_NEAR(box[4] - box[1], 5.0, 1e-6) << transcript();
-    EXPECT_NEAR((box[0] + box[3]) / 2.0, 70.0, 1e-6);
+    EXPECT_NEAR((box[0] + box[3]) / 2.0, 70.0, 1e-6) << transcript();
     EXPECT_NEAR((box[1] + box[4]) / 2.0, 25.0, 1e-6);
     EXPECT_NEAR(box[2], 20.0, 1e-6);
     EXPECT_NEAR(box[5], 20.0, 1e-6);
     ASSERT_EQ(featuresOf("EXTRUDE").size(), 1u) << "Apply after the preview makes no second extrusion";
-    ASSERT_GE(letters().size(), 7u) << transcript();
+    // Seven letters and the dot of the i.
+    ASSERT_EQ(letters().size(), 8u) << transcript();
     const Box solid = letterBox();
     EXPECT_NEAR(solid[2], 20.0, 1e-6);
     EXPECT_NEAR(solid[5], 20.5, 1e-6);
-    EXPECT_NEAR(solid[4] - solid[1], 5.0, 1e-6);
+    EXPECT_NEAR(solid[4] - solid[1], box[4] - box[1], 1e-6);
     for (NXOpen::Body* letter : letters()) EXPECT_GT(nxhost::bodyVolume(*letter), 0.0);
     EXPECT_EQ(countOf(marks(), kEditMark), 1) << "the pick re-places the text once";
     EXPECT_TRUE(messages().empty()) << transcript();
@@ -121,7 +124,9 @@ TEST_F(TextOnFace, EditsChangeTheTextUnderTheirMarks) {
     nxhost::user().set("stringText", "AB").set("stringSize", "10mm").set("stringType", "黑体").close();
     press(kButton);
     const Box box = curveBox();
-    EXPECT_NEAR(box[4] - box[1], 10.0, 1e-6) << "the size's leading number is the height";
+    // "AB" in 黑体 (WenQuanYi Micro Hei): capitals about 0.7 of the height.
+    EXPECT_GT(box[4] - box[1], 6.0) << "the size's leading number is the height";
+    EXPECT_LT(box[4] - box[1], 8.5);
     EXPECT_NEAR((box[0] + box[3]) / 2.0, 0.0, 1e-6);
     EXPECT_EQ(countOf(marks(), kEditMark), 3) << transcript();
     const std::string info = nxhost::describePart(part());
@@ -163,7 +168,7 @@ TEST_F(TextOnFace, RemovingParametersLeavesPlainGeometryAndEndsTheEdits) {
     EXPECT_TRUE(featuresOf("TEXT").empty()) << transcript();
     EXPECT_TRUE(featuresOf("EXTRUDE").empty());
     EXPECT_GT(curves().size(), 20u);
-    EXPECT_GE(letters().size(), 7u);
+    EXPECT_EQ(letters().size(), 8u);
     const std::vector<std::string> names = marks();
     EXPECT_EQ(countOf(names, "Remove Parameters"), 2) << "set and renamed once";
     EXPECT_EQ(countOf(names, kEditMark), 1) << "only the first pick edited the text";
@@ -179,15 +184,74 @@ TEST_F(TextOnFace, ClearingTheSelectionLeavesTheText) {
     EXPECT_NEAR((curveBox()[0] + curveBox()[3]) / 2.0, 70.0, 1e-6);
 }
 
-// The end distance is the expression text as it stands: a text the host cannot evaluate is its
-// refusal in the "Block Styler" box, and nothing is extruded.
-TEST_F(TextOnFace, AnEndDistanceTheHostRefusesMakesNothing) {
-    allowHostErrors();
-    nxhost::user().select("selection0", {kTopFace}).set("stringHeight", "1+").close();
+// An end distance that is empty, or neither a number nor the name of one of the part's expressions,
+// is refused with a message before anything is built; OK then keeps the dialog open.
+struct RefusedDistance {
+    const char* typed;
+    const char* message;
+};
+
+class TextDistanceRefused : public TextOnFace, public ::testing::WithParamInterface<RefusedDistance> {};
+
+TEST_P(TextDistanceRefused, NothingIsExtruded) {
+    nxhost::user().select("selection0", {kTopFace}).set("stringHeight", GetParam().typed).ok().close();
     press(kButton);
     EXPECT_TRUE(featuresOf("EXTRUDE").empty());
-    ASSERT_EQ(boxTexts().size(), 1u) << transcript();
-    EXPECT_NE(boxTexts()[0].find("Block Styler"), std::string::npos);
+    EXPECT_TRUE(letters().empty());
+    EXPECT_NE(closedBy(), "OK");
+    EXPECT_TRUE(boxes().empty()) << transcript();
+    ASSERT_EQ(messages().size(), 2u) << "one for the change, one for OK: " << transcript();
+    for (const std::string& message : messages()) EXPECT_EQ(message, GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(EmptyFormulaOrUnknownName, TextDistanceRefused,
+                         ::testing::Values(RefusedDistance{"", "拉伸高度为空，请输入距离或表达式名称"},
+                                           RefusedDistance{"1+", "拉伸高度既不是数字，也不是已有表达式的名称:1+"},
+                                           RefusedDistance{"two", "拉伸高度既不是数字，也不是已有表达式的名称:two"}));
+
+// The name of one of the part's expressions is a distance: the letters are as thick as its value.
+TEST_F(TextOnFace, AnExpressionNameIsADistance) {
+    const std::vector<NXOpen::Expression*> expressions = part().Expressions()->ToArray();
+    ASSERT_FALSE(expressions.empty());
+    const NXOpen::Expression* named = expressions.back();
+    nxhost::user().select("selection0", {kTopFace}).set("stringHeight", named->Name().str()).ok();
+    press(kButton);
+    EXPECT_EQ(closedBy(), "OK") << transcript();
+    const Box solid = letterBox();
+    EXPECT_NEAR(solid[5] - solid[2], named->Value(), 1e-6) << named->Name().str();
+}
+
+// Without a distance typed, the dialog extrudes by the first the settings offer, else by the
+// layout's 1: picking a face and pressing OK makes the letters.
+struct OfferedDistances {
+    const char* line;
+    double thickness;
+};
+
+class TextDefaultDistance : public TextOnFace, public ::testing::WithParamInterface<OfferedDistances> {};
+
+TEST_P(TextDefaultDistance, PickAndOkExtrudes) {
+    install().write("configurations/3dTextSettings.dat", std::string("Zentrik\n5\n宋体\n") + GetParam().line + "\n");
+    nxhost::user().select("selection0", {kTopFace}).ok();
+    press(kButton);
+    EXPECT_EQ(closedBy(), "OK") << transcript();
+    EXPECT_TRUE(messages().empty()) << transcript();
+    ASSERT_EQ(letters().size(), 8u) << transcript();
+    const Box solid = letterBox();
+    EXPECT_NEAR(solid[5] - solid[2], GetParam().thickness, 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstOfferedOrLayoutDefault, TextDefaultDistance,
+                         ::testing::Values(OfferedDistances{"0.5,1,2,-0.5", 0.5}, OfferedDistances{",2", 1.0}));
+
+// OK after an Apply that removed the parameters closes the dialog: the work is already in the part.
+TEST_F(TextOnFace, OkAfterAnApplyThatRemovedTheParametersCloses) {
+    nxhost::user().select("selection0", {kTopFace}).set("stringHeight", "0.5").set("toggleAss", "1").apply().ok();
+    press(kButton);
+    EXPECT_EQ(closedBy(), "OK") << transcript();
+    EXPECT_TRUE(featuresOf("EXTRUDE").empty());
+    EXPECT_EQ(letters().size(), 8u);
+    EXPECT_TRUE(messages().empty()) << transcript();
 }
 
 // The settings' four significant lines may sit among comments and blank lines; empty items count.

@@ -222,7 +222,11 @@ TEST_F(PmiInformationTest, AnOpenListingWindowIsClosedBeforeTheLinesAreWritten) 
     nxhost::user().close();
     press(kButton);
     EXPECT_EQ(nxhost::eventsOf(EventKind::ListingClosed).size(), 1u);
-    for (const auto& line : nxhost::eventsOf(EventKind::ListingLine)) EXPECT_EQ(line.code, 1) << line.text;
+    const auto lines = nxhost::eventsOf(EventKind::ListingLine);
+    ASSERT_EQ(lines.size(), 2u) << "the PMI's line and the total";
+    EXPECT_EQ(lines[0].text, "pmi_count:1,tag:" + firstInstanceTags().at(0) + ",viewName:Front,catName:工程图辅助,typeName:注释");
+    EXPECT_EQ(lines[1].text, "total pmi_count:1");
+    for (const auto& line : lines) EXPECT_EQ(line.code, 1) << line.text;
 }
 
 TEST_F(PmiInformationTest, AMissingLayoutIsShownByTheGuardedRowAndExcelIsReleased) {

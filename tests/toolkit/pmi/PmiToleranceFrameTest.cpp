@@ -132,6 +132,18 @@ TEST_F(PmiToleranceFrameTest, AUserDefinedPlaneWithoutCoordinateSystemIsRefusedB
     EXPECT_EQ(made[0].values.row.toleranceValue, "0.01");
 }
 
+TEST_F(PmiToleranceFrameTest, OkWithoutAToleranceValueIsRefusedBeforeAnythingIsMade) {
+    user().set("stringTValue", " ").ok().set("stringTValue", "0.03").ok();
+    press(kButton);
+    EXPECT_EQ(messages(), Texts{"请输入公差值"});
+    EXPECT_EQ(closedBy(), "OK") << "the second OK, with a value, closes the dialog";
+    EXPECT_EQ(events(nxhost::EventKind::UndoMark).front(), "Create PMI Tolerance") << "no mark for the refused OK";
+    EXPECT_EQ(events(nxhost::EventKind::UndoMark).size(), 2u);
+    const auto made = frames();
+    ASSERT_EQ(made.size(), 1u) << transcript();
+    EXPECT_EQ(made[0].values.row.toleranceValue, "0.03");
+}
+
 TEST_F(PmiToleranceFrameTest, NothingSelectedGivesALeaderToNothingAndNoAssociatedObject) {
     user().set("stringTValue", "0.02").ok();
     press(kButton);

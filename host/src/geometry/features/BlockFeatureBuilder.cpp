@@ -17,6 +17,7 @@
 #include "geometry/kernel/BrepText.hxx"
 #include "geometry/model/FeatureObject.hxx"
 #include "geometry/model/ModelErrors.hxx"
+#include "geometry/model/ModellingRange.hxx"
 #include "geometry/model/TopologyHistory.hxx"
 #include "nxhost/Faults.hxx"
 
@@ -123,6 +124,7 @@ Feature* BlockFeatureBuilder::CommitFeature() {
     } catch (const Standard_Failure& failure) {
         nxhost::refuseModel(std::string("The block cannot be made: ") + failure.GetMessageString());
     }
+    nxhost::requireInsideModellingRange(box, model.part().PartUnits(), "The block");
 
     // What the block was: its own body (boolean create) or the body it was combined into, with that
     // body's shape before the boolean.

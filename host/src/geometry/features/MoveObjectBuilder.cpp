@@ -9,6 +9,7 @@
 #include "core/Tags.hxx"
 #include "geometry/model/ModelErrors.hxx"
 #include "geometry/model/ModelSection.hxx"
+#include "geometry/model/ModellingRange.hxx"
 #include "geometry/model/TopologyHistory.hxx"
 #include "nxhost/Faults.hxx"
 
@@ -41,12 +42,17 @@ NXObject* MoveObjectBuilder::Commit() {
     gp_Trsf motion;
     motion.SetDisplacement(model.frameOf(*from), model.frameOf(*to));
 
+    std::vector<TopoDS_Shape> moved;
+    for (nxhost::BodyObject* body : bodies) {
+        moved.push_back(body->shape().Moved(TopLoc_Location(motion)));
+        nxhost::requireInsideModellingRange(moved.back(), model.part().PartUnits(), "A moved body");
+    }
+
     // From here on nothing throws: every body moves, keeping its faces, edges and vertices.
     std::vector<tag_t> outputs;
-    for (nxhost::BodyObject* body : bodies) {
-        const TopoDS_Shape moved = body->shape().Moved(TopLoc_Location(motion));
-        nxhost::carryTopology({body}, {{body, moved}}, *nxhost::sameOrderHistory(body->shape(), moved));
-        outputs.push_back(body->Tag());
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        nxhost::carryTopology({bodies[i]}, {{bodies[i], moved[i]}}, *nxhost::sameOrderHistory(bodies[i]->shape(), moved[i]));
+        outputs.push_back(bodies[i]->Tag());
     }
     Feature& feature = model.addFeature("MOVE_OBJECT", outputs, {{"from", originOf(*from)}, {"to", originOf(*to)}});
     committed_ = feature.Tag();

@@ -18,9 +18,4 @@ void refuseKernelFailure(const std::string& what, const Standard_Failure& failur
     refuseModel("The geometry kernel cannot " + what + " (" + kernelMessage(failure) + ")");
 }
 
-int ufKernelFailure(const char* call, const Standard_Failure& failure) {
-    recordEvent({EventKind::HostError, "", std::string(call) + ": the geometry kernel failed (" + kernelMessage(failure) + ")"});
-    return UF_err_operation_failed;
-}
-
 }  // namespace nxhost

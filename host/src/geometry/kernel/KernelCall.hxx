@@ -16,10 +16,6 @@ std::string kernelMessage(const Standard_Failure& failure);
 // Throws NXOpen::NXException: "The geometry kernel cannot WHAT (MESSAGE)".
 [[noreturn]] void refuseKernelFailure(const std::string& what, const Standard_Failure& failure);
 
-// A procedural call has no exceptions, only its status: the failure is recorded as a host error
-// naming the call, and the call answers UF_err_operation_failed.
-int ufKernelFailure(const char* call, const Standard_Failure& failure);
-
 template <typename Call>
 decltype(auto) kernelCall(const char* what, Call&& call) {
     try {

@@ -66,11 +66,14 @@ std::string rows(const NXOpen::Matrix3x3& m) {
     return "x " + triple(m.Xx, m.Xy, m.Xz) + ", y " + triple(m.Yx, m.Yy, m.Yz);
 }
 
+// A parameter as JSON text; bytes that are not UTF-8 are shown replaced rather than stop the description.
+std::string shownJson(const nlohmann::json& value) { return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); }
+
 // A feature's parameter as info shows it; "?" for one a damaged part file lacks or holds wrongly.
 std::string jsonText(const nlohmann::json& parameters, const char* key, bool quoted) {
     const auto it = parameters.find(key);
     if (it == parameters.end() || !it->is_string()) return "?";
-    return quoted ? it->dump() : it->get<std::string>();
+    return quoted ? shownJson(*it) : it->get<std::string>();
 }
 
 std::string jsonNumber(const nlohmann::json& parameters, const char* key) {
@@ -138,7 +141,7 @@ void ModelSection::describe(std::ostream& out) const {
         if (!outputs.empty()) out << ", outputs " << outputs;
         if (record.parameters().contains("members")) {
             std::string members;
-            for (const auto& member : record.parameters()["members"]) members += (members.empty() ? "" : " ") + member.dump();
+            for (const auto& member : record.parameters()["members"]) members += (members.empty() ? "" : " ") + shownJson(member);
             out << ", members " << members << (record.parameters().value("hidden", false) ? " (hidden)" : "");
         }
         const nlohmann::json& parameters = record.parameters();

@@ -10,6 +10,7 @@
 #include "core/Tags.hxx"
 #include "geometry/model/FeatureObject.hxx"
 #include "geometry/model/ModelErrors.hxx"
+#include "geometry/model/ModellingRange.hxx"
 
 namespace nxhost {
 
@@ -74,6 +75,7 @@ ModelSection::~ModelSection() = default;
 NXOpen::Part& ModelSection::part() const { return dynamic_cast<NXOpen::Part&>(part_); }
 
 BodyObject& ModelSection::addBody(const TopoDS_Shape& shape, int color) {
+    if (!loading_) requireInsideModellingRange(shape, part_.PartUnits(), "The body");
     bodies_.push_back(std::make_unique<BodyObject>(*this, shape, color));
     touch();
     return *bodies_.back();
@@ -87,6 +89,10 @@ void ModelSection::deleteBody(const BodyObject& body) {
 }
 
 NXOpen::Curve& ModelSection::addCurve(CurveRecord record, int color) {
+    if (!loading_) {
+        checkCurve(record);
+        requireInsideModellingRange(record, part_.PartUnits(), std::string("The ") + curveKindName(record));
+    }
     curves_.push_back(makeCurveObject(*this, std::move(record), color));
     touch();
     return *curves_.back();
@@ -100,6 +106,7 @@ void ModelSection::deleteCurve(const NXOpen::Curve& curve) {
 }
 
 PointObject& ModelSection::addPoint(const gp_Pnt& coordinates, int color) {
+    if (!loading_) requireInsideModellingRange(coordinates, part_.PartUnits(), "The point");
     points_.push_back(std::make_unique<PointObject>(*this, coordinates, color));
     touch();
     return *points_.back();
@@ -196,12 +203,14 @@ NXOpen::NXMatrix& ModelSection::matrixFor(const Values9& rows) {
 }
 
 NXOpen::CartesianCoordinateSystem& ModelSection::addCoordinateSystem(const gp_Pnt& origin, const Values9& rows) {
+    if (!loading_) requireInsideModellingRange(origin, part_.PartUnits(), "The coordinate system's origin");
     coordinateSystems_.push_back(std::make_unique<NXOpen::CartesianCoordinateSystem>(toPoint3d(origin), matrixFor(rows).Tag()));
     touch();
     return *coordinateSystems_.back();
 }
 
 void ModelSection::placeWcs(const gp_Pnt& origin, const Values9& rows) {
+    if (!loading_) requireInsideModellingRange(origin, part_.PartUnits(), "The WCS origin");
     wcs_->Place(toPoint3d(origin), matrixFor(rows).Tag());
     touch();
 }

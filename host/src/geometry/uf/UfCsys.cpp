@@ -22,13 +22,15 @@ bool isCoordinateCode(int code) {
 
 extern "C" {
 
-int UF_CSYS_ask_wcs(tag_t* wcs) {
+int UF_CSYS_ask_wcs(tag_t* wcs) try {
     if (int status = nxhost::ufEnter("UF_CSYS_ask_wcs")) return status;
     if (wcs == nullptr) return UF_err_bad_parameter_number_1;
     nxhost::ModelSection* model = workModelOrNull();
     if (model == nullptr) return UF_err_operation_failed;
     *wcs = model->wcs().Tag();
     return 0;
+} catch (...) {
+    return nxhost::ufFailure("UF_CSYS_ask_wcs");
 }
 
 int UF_CSYS_set_wcs(tag_t csys) try {
@@ -41,8 +43,8 @@ int UF_CSYS_set_wcs(tag_t csys) try {
     if (matrix == nullptr) return UF_err_operation_failed;
     model->placeWcs(nxhost::toPnt(system->Origin()), nxhost::toValues(matrix->Element()));
     return 0;
-} catch (const Standard_Failure& failure) {
-    return nxhost::ufKernelFailure("UF_CSYS_set_wcs", failure);
+} catch (...) {
+    return nxhost::ufFailure("UF_CSYS_set_wcs");
 }
 
 int UF_CSYS_ask_csys_info(tag_t csys, tag_t* matrix, double origin[3]) try {
@@ -54,8 +56,8 @@ int UF_CSYS_ask_csys_info(tag_t csys, tag_t* matrix, double origin[3]) try {
     *matrix = system->MatrixTag();
     nxhost::toArray(nxhost::toPnt(system->Origin()).XYZ(), origin);
     return 0;
-} catch (const Standard_Failure& failure) {
-    return nxhost::ufKernelFailure("UF_CSYS_ask_csys_info", failure);
+} catch (...) {
+    return nxhost::ufFailure("UF_CSYS_ask_csys_info");
 }
 
 int UF_CSYS_ask_matrix_values(tag_t matrix, double values[9]) try {
@@ -66,8 +68,8 @@ int UF_CSYS_ask_matrix_values(tag_t matrix, double values[9]) try {
     const nxhost::Values9 rows = nxhost::toValues(found->Element());
     for (std::size_t i = 0; i < rows.size(); ++i) values[i] = rows[i];
     return 0;
-} catch (const Standard_Failure& failure) {
-    return nxhost::ufKernelFailure("UF_CSYS_ask_matrix_values", failure);
+} catch (...) {
+    return nxhost::ufFailure("UF_CSYS_ask_matrix_values");
 }
 
 int UF_CSYS_create_matrix(const double values[9], tag_t* matrix) try {
@@ -78,8 +80,8 @@ int UF_CSYS_create_matrix(const double values[9], tag_t* matrix) try {
     if (model == nullptr) return UF_err_operation_failed;
     *matrix = model->matrixFor(nxhost::toValues(values)).Tag();
     return 0;
-} catch (const Standard_Failure& failure) {
-    return nxhost::ufKernelFailure("UF_CSYS_create_matrix", failure);
+} catch (...) {
+    return nxhost::ufFailure("UF_CSYS_create_matrix");
 }
 
 int UF_CSYS_create_csys(const double origin[3], tag_t matrix, tag_t* csys) try {
@@ -93,8 +95,8 @@ int UF_CSYS_create_csys(const double origin[3], tag_t matrix, tag_t* csys) try {
     if (model == nullptr) return UF_err_operation_failed;
     *csys = model->addCoordinateSystem(nxhost::toPnt(origin), nxhost::toValues(found->Element())).Tag();
     return 0;
-} catch (const Standard_Failure& failure) {
-    return nxhost::ufKernelFailure("UF_CSYS_create_csys", failure);
+} catch (...) {
+    return nxhost::ufFailure("UF_CSYS_create_csys");
 }
 
 int UF_CSYS_map_point(int input_csys, const double input_point[3], int output_csys, double output_point[3]) try {
@@ -111,7 +113,7 @@ int UF_CSYS_map_point(int input_csys, const double input_point[3], int output_cs
     if (output_csys == UF_CSYS_ROOT_WCS_COORDS) point.Transform(intoWcs);
     nxhost::toArray(point.XYZ(), output_point);
     return 0;
-} catch (const Standard_Failure& failure) {
-    return nxhost::ufKernelFailure("UF_CSYS_map_point", failure);
+} catch (...) {
+    return nxhost::ufFailure("UF_CSYS_map_point");
 }
 }

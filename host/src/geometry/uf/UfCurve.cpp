@@ -41,8 +41,8 @@ int UF_CURVE_create_arc(UF_CURVE_arc_p_t arc, tag_t* arc_tag) try {
     }
     *arc_tag = model->addCurve(record).Tag();
     return 0;
-} catch (const Standard_Failure& failure) {
-    return nxhost::ufKernelFailure("UF_CURVE_create_arc", failure);
+} catch (...) {
+    return nxhost::ufFailure("UF_CURVE_create_arc");
 }
 
 int UF_CURVE_ask_arc_data(tag_t arc, UF_CURVE_arc_p_t arc_data) try {
@@ -73,11 +73,11 @@ int UF_CURVE_ask_arc_data(tag_t arc, UF_CURVE_arc_p_t arc_data) try {
     nxhost::toArray(circle.Location().XYZ(), arc_data->arc_center);
     arc_data->radius = circle.Radius();
     return 0;
-} catch (const Standard_Failure& failure) {
-    return nxhost::ufKernelFailure("UF_CURVE_ask_arc_data", failure);
+} catch (...) {
+    return nxhost::ufFailure("UF_CURVE_ask_arc_data");
 }
 
-int UF_CURVE_create_line(UF_CURVE_line_p_t line, tag_t* line_tag) {
+int UF_CURVE_create_line(UF_CURVE_line_p_t line, tag_t* line_tag) try {
     if (int status = nxhost::ufEnter("UF_CURVE_create_line")) return status;
     if (line == nullptr) return UF_err_bad_parameter_number_1;
     if (line_tag == nullptr) return UF_err_bad_parameter_number_2;
@@ -94,6 +94,8 @@ int UF_CURVE_create_line(UF_CURVE_line_p_t line, tag_t* line_tag) {
     *line_tag = model->addCurve(record).Tag();
     nxhost::placeOnCurrentSheet(*nxhost::state().work, *line_tag);
     return 0;
+} catch (...) {
+    return nxhost::ufFailure("UF_CURVE_create_line");
 }
 
 int UF_CURVE_create_point(double point[3], tag_t* point_tag) try {
@@ -106,7 +108,7 @@ int UF_CURVE_create_point(double point[3], tag_t* point_tag) try {
     if (model == nullptr) return UF_err_operation_failed;
     *point_tag = model->addPoint(nxhost::toPnt(point)).Tag();
     return 0;
-} catch (const Standard_Failure& failure) {
-    return nxhost::ufKernelFailure("UF_CURVE_create_point", failure);
+} catch (...) {
+    return nxhost::ufFailure("UF_CURVE_create_point");
 }
 }

@@ -12,8 +12,8 @@
 #include <gp_Parab.hxx>
 
 #include "core/UfCall.hxx"
-#include "geometry/kernel/KernelCall.hxx"
 #include "geometry/kernel/Frames.hxx"
+#include "geometry/kernel/KernelCall.hxx"
 #include "geometry/uf/CurveOfObject.hxx"
 #include "uf/uf_eval.h"
 
@@ -88,23 +88,27 @@ int UF_EVAL_initialize(tag_t object, UF_EVAL_p_t* evaluator) try {
     *evaluator = made.get();
     evaluators().open.push_back(std::move(made));
     return 0;
-} catch (const Standard_Failure& failure) {
-    return nxhost::ufKernelFailure("UF_EVAL_initialize", failure);
+} catch (...) {
+    return nxhost::ufFailure("UF_EVAL_initialize");
 }
 
-int UF_EVAL_free(UF_EVAL_p_t evaluator) {
+int UF_EVAL_free(UF_EVAL_p_t evaluator) try {
     if (int status = nxhost::ufEnter("UF_EVAL_free")) return status;
     if (!isOpen(evaluator)) return UF_err_bad_parameter_number_1;
     auto& open = evaluators().open;
     open.erase(std::find_if(open.begin(), open.end(), [&](const auto& owned) { return owned.get() == evaluator; }));
     return 0;
+} catch (...) {
+    return nxhost::ufFailure("UF_EVAL_free");
 }
 
-int UF_EVAL_ask_limits(UF_EVAL_p_t evaluator, double limits[2]) {
+int UF_EVAL_ask_limits(UF_EVAL_p_t evaluator, double limits[2]) try {
     if (int status = enter("UF_EVAL_ask_limits", evaluator, limits)) return status;
     limits[0] = evaluator->limits[0];
     limits[1] = evaluator->limits[1];
     return 0;
+} catch (...) {
+    return nxhost::ufFailure("UF_EVAL_ask_limits");
 }
 
 int UF_EVAL_evaluate(UF_EVAL_p_t evaluator, int derivatives, double parameter, double point[3], double derivative[]) try {
@@ -118,33 +122,37 @@ int UF_EVAL_evaluate(UF_EVAL_p_t evaluator, int derivatives, double parameter, d
     const gp_Vec* found[] = {&d1, &d2, &d3};
     for (int i = 0; i < derivatives; ++i) nxhost::toArray(found[i]->XYZ(), derivative + 3 * i);
     return 0;
-} catch (const Standard_Failure& failure) {
-    return nxhost::ufKernelFailure("UF_EVAL_evaluate", failure);
+} catch (...) {
+    return nxhost::ufFailure("UF_EVAL_evaluate");
 }
 
-int UF_EVAL_is_line(UF_EVAL_p_t evaluator, logical* is_line) { return isType("UF_EVAL_is_line", evaluator, is_line, GeomAbs_Line); }
-int UF_EVAL_is_arc(UF_EVAL_p_t evaluator, logical* is_arc) { return isType("UF_EVAL_is_arc", evaluator, is_arc, GeomAbs_Circle); }
+int UF_EVAL_is_line(UF_EVAL_p_t evaluator, logical* is_line) try { return isType("UF_EVAL_is_line", evaluator, is_line, GeomAbs_Line); } catch (...) {
+    return nxhost::ufFailure("UF_EVAL_is_line");
+}
+int UF_EVAL_is_arc(UF_EVAL_p_t evaluator, logical* is_arc) try { return isType("UF_EVAL_is_arc", evaluator, is_arc, GeomAbs_Circle); } catch (...) {
+    return nxhost::ufFailure("UF_EVAL_is_arc");
+}
 int UF_EVAL_is_ellipse(UF_EVAL_p_t evaluator, logical* is_ellipse) try {
     return isType("UF_EVAL_is_ellipse", evaluator, is_ellipse, GeomAbs_Ellipse);
-} catch (const Standard_Failure& failure) {
-    return nxhost::ufKernelFailure("UF_EVAL_is_ellipse", failure);
+} catch (...) {
+    return nxhost::ufFailure("UF_EVAL_is_ellipse");
 }
 int UF_EVAL_is_parabola(UF_EVAL_p_t evaluator, logical* is_parabola) try {
     return isType("UF_EVAL_is_parabola", evaluator, is_parabola, GeomAbs_Parabola);
-} catch (const Standard_Failure& failure) {
-    return nxhost::ufKernelFailure("UF_EVAL_is_parabola", failure);
+} catch (...) {
+    return nxhost::ufFailure("UF_EVAL_is_parabola");
 }
 int UF_EVAL_is_hyperbola(UF_EVAL_p_t evaluator, logical* is_hyperbola) try {
     return isType("UF_EVAL_is_hyperbola", evaluator, is_hyperbola, GeomAbs_Hyperbola);
-} catch (const Standard_Failure& failure) {
-    return nxhost::ufKernelFailure("UF_EVAL_is_hyperbola", failure);
+} catch (...) {
+    return nxhost::ufFailure("UF_EVAL_is_hyperbola");
 }
 int UF_EVAL_is_spline(UF_EVAL_p_t evaluator, logical* is_spline) try {
     if (int status = enter("UF_EVAL_is_spline", evaluator, is_spline)) return status;
     *is_spline = (evaluator->type == GeomAbs_BSplineCurve || evaluator->type == GeomAbs_BezierCurve) ? TRUE : FALSE;
     return 0;
-} catch (const Standard_Failure& failure) {
-    return nxhost::ufKernelFailure("UF_EVAL_is_spline", failure);
+} catch (...) {
+    return nxhost::ufFailure("UF_EVAL_is_spline");
 }
 
 int UF_EVAL_ask_arc(UF_EVAL_p_t evaluator, UF_EVAL_arc_p_t arc) try {
@@ -154,8 +162,8 @@ int UF_EVAL_ask_arc(UF_EVAL_p_t evaluator, UF_EVAL_arc_p_t arc) try {
     frame(circle.Position(), evaluator, *arc);
     arc->radius = circle.Radius();
     return 0;
-} catch (const Standard_Failure& failure) {
-    return nxhost::ufKernelFailure("UF_EVAL_ask_arc", failure);
+} catch (...) {
+    return nxhost::ufFailure("UF_EVAL_ask_arc");
 }
 
 int UF_EVAL_ask_ellipse(UF_EVAL_p_t evaluator, UF_EVAL_ellipse_p_t ellipse) try {
@@ -166,8 +174,8 @@ int UF_EVAL_ask_ellipse(UF_EVAL_p_t evaluator, UF_EVAL_ellipse_p_t ellipse) try 
     ellipse->major = conic.MajorRadius();
     ellipse->minor = conic.MinorRadius();
     return 0;
-} catch (const Standard_Failure& failure) {
-    return nxhost::ufKernelFailure("UF_EVAL_ask_ellipse", failure);
+} catch (...) {
+    return nxhost::ufFailure("UF_EVAL_ask_ellipse");
 }
 
 int UF_EVAL_ask_parabola(UF_EVAL_p_t evaluator, UF_EVAL_parabola_p_t parabola) try {
@@ -177,8 +185,8 @@ int UF_EVAL_ask_parabola(UF_EVAL_p_t evaluator, UF_EVAL_parabola_p_t parabola) t
     frame(conic.Position(), evaluator, *parabola);
     parabola->k1 = conic.Focal();
     return 0;
-} catch (const Standard_Failure& failure) {
-    return nxhost::ufKernelFailure("UF_EVAL_ask_parabola", failure);
+} catch (...) {
+    return nxhost::ufFailure("UF_EVAL_ask_parabola");
 }
 
 int UF_EVAL_ask_hyperbola(UF_EVAL_p_t evaluator, UF_EVAL_hyperbola_p_t hyperbola) try {
@@ -189,7 +197,7 @@ int UF_EVAL_ask_hyperbola(UF_EVAL_p_t evaluator, UF_EVAL_hyperbola_p_t hyperbola
     hyperbola->k1 = conic.MajorRadius();
     hyperbola->k2 = conic.MinorRadius();
     return 0;
-} catch (const Standard_Failure& failure) {
-    return nxhost::ufKernelFailure("UF_EVAL_ask_hyperbola", failure);
+} catch (...) {
+    return nxhost::ufFailure("UF_EVAL_ask_hyperbola");
 }
 }

@@ -3,9 +3,9 @@
 
 #include "core/Tags.hxx"
 #include "core/UfCall.hxx"
-#include "geometry/kernel/KernelCall.hxx"
 #include "geometry/kernel/ExactBox.hxx"
 #include "geometry/kernel/FaceData.hxx"
+#include "geometry/kernel/KernelCall.hxx"
 #include "geometry/model/ModelSection.hxx"
 #include "uf/uf_modl.h"
 
@@ -34,7 +34,7 @@ int UF_MODL_ask_face_data(tag_t face, int* type, double point[3], double dir[3],
         return UF_err_operation_failed;
     }
     return 0;
-} catch (const Standard_Failure& failure) {
-    return nxhost::ufKernelFailure("UF_MODL_ask_face_data", failure);
+} catch (...) {
+    return nxhost::ufFailure("UF_MODL_ask_face_data");
 }
 }

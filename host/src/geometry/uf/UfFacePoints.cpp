@@ -16,7 +16,7 @@
 
 extern "C" {
 
-int UF_MODL_ask_face_parm_2(tag_t face, double ref_pnt[3], double parm[2], double face_pnt[3]) {
+int UF_MODL_ask_face_parm_2(tag_t face, double ref_pnt[3], double parm[2], double face_pnt[3]) try {
     if (int status = nxhost::ufEnter("UF_MODL_ask_face_parm_2")) return status;
     auto* object = nxhost::findTagAs<nxhost::FaceObject>(face);
     if (object == nullptr) return UF_err_bad_tag;
@@ -34,10 +34,12 @@ int UF_MODL_ask_face_parm_2(tag_t face, double ref_pnt[3], double parm[2], doubl
         return UF_err_operation_failed;
     }
     return 0;
+} catch (...) {
+    return nxhost::ufFailure("UF_MODL_ask_face_parm_2");
 }
 
 int UF_MODL_ask_face_props(tag_t face, double param[2], double point[3], double u1[3], double v1[3], double u2[3],
-                           double v2[3], double unit_norm[3], double radii[2]) {
+                           double v2[3], double unit_norm[3], double radii[2]) try {
     if (int status = nxhost::ufEnter("UF_MODL_ask_face_props")) return status;
     auto* object = nxhost::findTagAs<nxhost::FaceObject>(face);
     if (object == nullptr) return UF_err_bad_tag;
@@ -70,5 +72,7 @@ int UF_MODL_ask_face_props(tag_t face, double param[2], double point[3], double 
         return UF_err_operation_failed;
     }
     return 0;
+} catch (...) {
+    return nxhost::ufFailure("UF_MODL_ask_face_props");
 }
 }

@@ -5,6 +5,7 @@
 
 #include "NXOpen/Features/Feature.hxx"
 #include "core/Tags.hxx"
+#include "core/TextCheck.hxx"
 #include "core/UfCall.hxx"
 #include "geometry/model/FeatureObject.hxx"
 #include "geometry/model/ModelSection.hxx"
@@ -13,11 +14,11 @@
 extern "C" {
 
 int UF_MODL_create_set_of_feature(const char* name, const tag_t* features, int number_of_features, int hide_state,
-                                  tag_t* feature_set) {
+                                  tag_t* feature_set) try {
     if (int status = nxhost::ufEnter("UF_MODL_create_set_of_feature")) return status;
     NXOpen::Part* work = nxhost::state().work;
     if (work == nullptr) return UF_err_operation_failed;
-    if (name == nullptr) return UF_err_bad_parameter_number_1;
+    if (name == nullptr || nxhost::refuseNonUtf8("UF_MODL_create_set_of_feature", name)) return UF_err_bad_parameter_number_1;
     if (number_of_features < 1 || features == nullptr) return UF_err_bad_parameter_number_3;
     if (hide_state != 0 && hide_state != 1) return UF_err_bad_parameter_number_4;
     if (feature_set == nullptr) return UF_err_bad_parameter_number_5;
@@ -33,5 +34,7 @@ int UF_MODL_create_set_of_feature(const char* name, const tag_t* features, int n
     set.SetName(name);
     *feature_set = set.Tag();
     return 0;
+} catch (...) {
+    return nxhost::ufFailure("UF_MODL_create_set_of_feature");
 }
 }

@@ -9,7 +9,7 @@
 
 extern "C" {
 
-int UF_LAYER_set_status(int layer, int status) {
+int UF_LAYER_set_status(int layer, int status) try {
     if (int code = nxhost::ufEnter("UF_LAYER_set_status")) return code;
     NXOpen::Part* work = nxhost::state().work;
     if (work == nullptr) return UF_err_operation_failed;
@@ -21,9 +21,11 @@ int UF_LAYER_set_status(int layer, int status) {
         return UF_LAYER_err_work_layer;
     }
     return 0;
+} catch (...) {
+    return nxhost::ufFailure("UF_LAYER_set_status");
 }
 
-int UF_LAYER_ask_status(int layer, int* status) {
+int UF_LAYER_ask_status(int layer, int* status) try {
     if (int code = nxhost::ufEnter("UF_LAYER_ask_status")) return code;
     NXOpen::Part* work = nxhost::state().work;
     if (work == nullptr) return UF_err_operation_failed;
@@ -31,5 +33,7 @@ int UF_LAYER_ask_status(int layer, int* status) {
     if (status == nullptr) return UF_err_bad_parameter_number_2;
     *status = work->Contents().section<nxhost::LayerSection>().status(layer);
     return 0;
+} catch (...) {
+    return nxhost::ufFailure("UF_LAYER_ask_status");
 }
 }

@@ -1,6 +1,7 @@
 // Vector and matrix arithmetic of the procedural interface: pure functions of their arguments.
 #include <cmath>
 
+#include "core/UfCall.hxx"
 #include "uf/uf.h"
 #include "uf/uf_mtx.h"
 #include "uf/uf_vec.h"
@@ -25,16 +26,18 @@ bool unit(const double v[3], double out[3]) {
 
 extern "C" {
 
-int UF_VEC3_is_equal(const double vec1[3], const double vec2[3], double tolerance, int* is_equal) {
+int UF_VEC3_is_equal(const double vec1[3], const double vec2[3], double tolerance, int* is_equal) try {
     if (vec1 == nullptr) return UF_err_bad_parameter_number_1;
     if (vec2 == nullptr) return UF_err_bad_parameter_number_2;
     if (is_equal == nullptr) return UF_err_bad_parameter_number_4;
     const double difference[3] = {vec1[0] - vec2[0], vec1[1] - vec2[1], vec1[2] - vec2[2]};
     *is_equal = length(difference) <= tolerance ? 1 : 0;
     return 0;
+} catch (...) {
+    return nxhost::ufFailure("UF_VEC3_is_equal");
 }
 
-int UF_VEC3_is_parallel(const double vec1[3], const double vec2[3], double tolerance, int* is_parallel) {
+int UF_VEC3_is_parallel(const double vec1[3], const double vec2[3], double tolerance, int* is_parallel) try {
     if (vec1 == nullptr) return UF_err_bad_parameter_number_1;
     if (vec2 == nullptr) return UF_err_bad_parameter_number_2;
     if (is_parallel == nullptr) return UF_err_bad_parameter_number_4;
@@ -44,9 +47,11 @@ int UF_VEC3_is_parallel(const double vec1[3], const double vec2[3], double toler
     cross(a, b, normal);
     *is_parallel = length(normal) <= tolerance ? 1 : 0;
     return 0;
+} catch (...) {
+    return nxhost::ufFailure("UF_VEC3_is_parallel");
 }
 
-int UF_VEC3_unitize(const double vec[3], double tolerance, double* magnitude, double unit_vec[3]) {
+int UF_VEC3_unitize(const double vec[3], double tolerance, double* magnitude, double unit_vec[3]) try {
     if (vec == nullptr) return UF_err_bad_parameter_number_1;
     if (magnitude == nullptr) return UF_err_bad_parameter_number_3;
     if (unit_vec == nullptr) return UF_err_bad_parameter_number_4;
@@ -54,18 +59,22 @@ int UF_VEC3_unitize(const double vec[3], double tolerance, double* magnitude, do
     if (!(*magnitude > tolerance) || !std::isfinite(*magnitude)) return UF_err_bad_parameter_number_1;
     for (int i = 0; i < 3; ++i) unit_vec[i] = vec[i] / *magnitude;
     return 0;
+} catch (...) {
+    return nxhost::ufFailure("UF_VEC3_unitize");
 }
 
-int UF_VEC3_affine_comb(const double vec1[3], double scale, const double vec2[3], double result[3]) {
+int UF_VEC3_affine_comb(const double vec1[3], double scale, const double vec2[3], double result[3]) try {
     if (vec1 == nullptr) return UF_err_bad_parameter_number_1;
     if (vec2 == nullptr) return UF_err_bad_parameter_number_3;
     if (result == nullptr) return UF_err_bad_parameter_number_4;
     const double sum[3] = {vec1[0] + scale * vec2[0], vec1[1] + scale * vec2[1], vec1[2] + scale * vec2[2]};
     for (int i = 0; i < 3; ++i) result[i] = sum[i];
     return 0;
+} catch (...) {
+    return nxhost::ufFailure("UF_VEC3_affine_comb");
 }
 
-int UF_MTX3_initialize(const double x_vec[3], const double y_vec[3], double mtx[9]) {
+int UF_MTX3_initialize(const double x_vec[3], const double y_vec[3], double mtx[9]) try {
     if (x_vec == nullptr) return UF_err_bad_parameter_number_1;
     if (y_vec == nullptr) return UF_err_bad_parameter_number_2;
     if (mtx == nullptr) return UF_err_bad_parameter_number_3;
@@ -76,9 +85,11 @@ int UF_MTX3_initialize(const double x_vec[3], const double y_vec[3], double mtx[
     cross(z, x, y);
     for (int i = 0; i < 3; ++i) mtx[i] = x[i], mtx[3 + i] = y[i], mtx[6 + i] = z[i];
     return 0;
+} catch (...) {
+    return nxhost::ufFailure("UF_MTX3_initialize");
 }
 
-int UF_MTX3_initialize_z(const double z_vec[3], double mtx[9]) {
+int UF_MTX3_initialize_z(const double z_vec[3], double mtx[9]) try {
     if (z_vec == nullptr) return UF_err_bad_parameter_number_1;
     if (mtx == nullptr) return UF_err_bad_parameter_number_2;
     double z[3], x[3], y[3];
@@ -94,5 +105,7 @@ int UF_MTX3_initialize_z(const double z_vec[3], double mtx[9]) {
     cross(z, x, y);
     for (int i = 0; i < 3; ++i) mtx[i] = x[i], mtx[3 + i] = y[i], mtx[6 + i] = z[i];
     return 0;
+} catch (...) {
+    return nxhost::ufFailure("UF_MTX3_initialize_z");
 }
 }

@@ -1,11 +1,11 @@
 // Modelling queries of the procedural interface.
 #include "NXOpen/Body.hxx"
 #include "NXOpen/CoordinateSystem.hxx"
-#include "core/Tags.hxx"
 #include "core/ModelUpdate.hxx"
+#include "core/Tags.hxx"
 #include "core/UfCall.hxx"
-#include "geometry/kernel/KernelCall.hxx"
 #include "geometry/kernel/ExactBox.hxx"
+#include "geometry/kernel/KernelCall.hxx"
 #include "geometry/kernel/ShapeDistance.hxx"
 #include "geometry/model/ModelSection.hxx"
 #include "geometry/model/ShapeSource.hxx"
@@ -19,8 +19,8 @@ int UF_MODL_update(void) try {
     // is brought up to date by their hooks.
     if (nxhost::state().work == nullptr) return UF_err_operation_failed;
     return nxhost::runModelUpdateHooks();
-} catch (const Standard_Failure& failure) {
-    return nxhost::ufKernelFailure("UF_MODL_update", failure);
+} catch (...) {
+    return nxhost::ufFailure("UF_MODL_update");
 }
 
 int UF_MODL_ask_bounding_box(tag_t object, double bounding_box[6]) try {
@@ -36,8 +36,8 @@ int UF_MODL_ask_bounding_box(tag_t object, double bounding_box[6]) try {
         return UF_err_operation_failed;
     }
     return 0;
-} catch (const Standard_Failure& failure) {
-    return nxhost::ufKernelFailure("UF_MODL_ask_bounding_box", failure);
+} catch (...) {
+    return nxhost::ufFailure("UF_MODL_ask_bounding_box");
 }
 
 int UF_MODL_ask_point_containment(double point[3], tag_t body, int* pt_status) try {
@@ -57,8 +57,8 @@ int UF_MODL_ask_point_containment(double point[3], tag_t body, int* pt_status) t
         return UF_err_operation_failed;
     }
     return 0;
-} catch (const Standard_Failure& failure) {
-    return nxhost::ufKernelFailure("UF_MODL_ask_point_containment", failure);
+} catch (...) {
+    return nxhost::ufFailure("UF_MODL_ask_point_containment");
 }
 
 int UF_MODL_ask_bounding_box_aligned(tag_t object, tag_t csys, logical expand, double min_corner[3], double directions[3][3],
@@ -90,16 +90,18 @@ int UF_MODL_ask_bounding_box_aligned(tag_t object, tag_t csys, logical expand, d
         return UF_err_operation_failed;
     }
     return 0;
-} catch (const Standard_Failure& failure) {
-    return nxhost::ufKernelFailure("UF_MODL_ask_bounding_box_aligned", failure);
+} catch (...) {
+    return nxhost::ufFailure("UF_MODL_ask_bounding_box_aligned");
 }
 
-int UF_MODL_ask_distance_tolerance(double* tolerance) {
+int UF_MODL_ask_distance_tolerance(double* tolerance) try {
     if (int status = nxhost::ufEnter("UF_MODL_ask_distance_tolerance")) return status;
     if (tolerance == nullptr) return UF_err_bad_parameter_number_1;
     NXOpen::Part* work = nxhost::state().work;
     if (work == nullptr) return UF_err_operation_failed;
     *tolerance = nxhost::modelOf(*work).distanceTolerance();
     return 0;
+} catch (...) {
+    return nxhost::ufFailure("UF_MODL_ask_distance_tolerance");
 }
 }

@@ -55,8 +55,8 @@ int UF_MODL_ask_adjac_faces(tag_t face, uf_list_p_t* adjacent_faces) try {
         if (other.get() != object && nxhost::sharesAnEdge(*object, *other)) adjacent.push_back(other->Tag());
     *adjacent_faces = nxhost::newList(std::move(adjacent));
     return 0;
-} catch (const Standard_Failure& failure) {
-    return nxhost::ufKernelFailure("UF_MODL_ask_adjac_faces", failure);
+} catch (...) {
+    return nxhost::ufFailure("UF_MODL_ask_adjac_faces");
 }
 
 int UF_MODL_ask_shared_edges(tag_t face1, tag_t face2, uf_list_p_t* shared_edges) try {
@@ -75,20 +75,22 @@ int UF_MODL_ask_shared_edges(tag_t face1, tag_t face2, uf_list_p_t* shared_edges
     }
     *shared_edges = nxhost::newList(std::move(shared));
     return 0;
-} catch (const Standard_Failure& failure) {
-    return nxhost::ufKernelFailure("UF_MODL_ask_shared_edges", failure);
+} catch (...) {
+    return nxhost::ufFailure("UF_MODL_ask_shared_edges");
 }
 
-int UF_MODL_ask_list_count(uf_list_p_t list, int* count) {
+int UF_MODL_ask_list_count(uf_list_p_t list, int* count) try {
     if (int status = nxhost::ufEnter("UF_MODL_ask_list_count")) return status;
     const std::vector<tag_t>* items = nxhost::listItems(list);
     if (items == nullptr) return UF_err_bad_parameter_number_1;
     if (count == nullptr) return UF_err_bad_parameter_number_2;
     *count = static_cast<int>(items->size());
     return 0;
+} catch (...) {
+    return nxhost::ufFailure("UF_MODL_ask_list_count");
 }
 
-int UF_MODL_ask_list_item(uf_list_p_t list, int index, tag_t* object) {
+int UF_MODL_ask_list_item(uf_list_p_t list, int index, tag_t* object) try {
     if (int status = nxhost::ufEnter("UF_MODL_ask_list_item")) return status;
     const std::vector<tag_t>* items = nxhost::listItems(list);
     if (items == nullptr) return UF_err_bad_parameter_number_1;
@@ -96,15 +98,19 @@ int UF_MODL_ask_list_item(uf_list_p_t list, int index, tag_t* object) {
     if (object == nullptr) return UF_err_bad_parameter_number_3;
     *object = (*items)[static_cast<std::size_t>(index)];
     return 0;
+} catch (...) {
+    return nxhost::ufFailure("UF_MODL_ask_list_item");
 }
 
-int UF_MODL_delete_list(uf_list_p_t* list) {
+int UF_MODL_delete_list(uf_list_p_t* list) try {
     if (int status = nxhost::ufEnter("UF_MODL_delete_list")) return status;
     if (list == nullptr || nxhost::listItems(*list) == nullptr) return UF_err_bad_parameter_number_1;
     nxhost::areaState<nxhost::UfLists>().items.erase(*list);
     nxhost::state().allocations.free(*list);
     *list = nullptr;
     return 0;
+} catch (...) {
+    return nxhost::ufFailure("UF_MODL_delete_list");
 }
 
 int UF_MODL_ask_edge_verts(tag_t edge, double point1[3], double point2[3], int* vertex_count) try {
@@ -122,7 +128,7 @@ int UF_MODL_ask_edge_verts(tag_t edge, double point1[3], double point2[3], int* 
     nxhost::toArray(BRep_Tool::Pnt(last).XYZ(), point2);
     *vertex_count = first.IsSame(last) ? 1 : 2;
     return 0;
-} catch (const Standard_Failure& failure) {
-    return nxhost::ufKernelFailure("UF_MODL_ask_edge_verts", failure);
+} catch (...) {
+    return nxhost::ufFailure("UF_MODL_ask_edge_verts");
 }
 }

@@ -15,32 +15,40 @@ constexpr int kPaletteSize = 216;
 
 extern "C" {
 
-int UF_OBJ_set_color(tag_t object, int color) {
+int UF_OBJ_set_color(tag_t object, int color) try {
     if (int status = nxhost::ufEnter("UF_OBJ_set_color")) return status;
     auto* displayable = nxhost::findTagAs<NXOpen::DisplayableObject>(object);
     if (displayable == nullptr) return UF_err_bad_tag;
     if (color < 1 || color > kPaletteSize) return UF_err_bad_parameter_number_2;
     displayable->SetColor(color);
     return 0;
+} catch (...) {
+    return nxhost::ufFailure("UF_OBJ_set_color");
 }
 
-int UF_OBJ_ask_status(tag_t object_id) { return nxhost::findTag(object_id) ? UF_OBJ_ALIVE : UF_OBJ_DELETED; }
+int UF_OBJ_ask_status(tag_t object_id) try { return nxhost::findTag(object_id) ? UF_OBJ_ALIVE : UF_OBJ_DELETED; } catch (...) {
+    return nxhost::ufFailure("UF_OBJ_ask_status");
+}
 
-int UF_OBJ_set_layer(tag_t object, int layer) {
+int UF_OBJ_set_layer(tag_t object, int layer) try {
     if (int status = nxhost::ufEnter("UF_OBJ_set_layer")) return status;
     auto* displayable = nxhost::findTagAs<NXOpen::DisplayableObject>(object);
     if (displayable == nullptr) return UF_err_bad_tag;
     if (layer < 1 || layer > nxhost::kLayerCount) return UF_err_bad_parameter_number_2;
     displayable->SetLayer(layer);
     return 0;
+} catch (...) {
+    return nxhost::ufFailure("UF_OBJ_set_layer");
 }
 
-int UF_OBJ_delete_object(tag_t object) {
+int UF_OBJ_delete_object(tag_t object) try {
     if (int status = nxhost::ufEnter("UF_OBJ_delete_object")) return status;
     NXOpen::TaggedObject* found = nxhost::findTag(object);
     if (found == nullptr) return UF_err_bad_tag;
     // Faces, edges and vertices belong to their body; other objects are not deleted this way.
     if (!nxhost::deleteModelObject(*found)) return UF_err_operation_failed;
     return 0;
+} catch (...) {
+    return nxhost::ufFailure("UF_OBJ_delete_object");
 }
 }

@@ -13,7 +13,7 @@
 
 extern "C" {
 
-int UF_OBJ_cycle_objs_in_part(tag_t part, int type, tag_t* object) {
+int UF_OBJ_cycle_objs_in_part(tag_t part, int type, tag_t* object) try {
     if (int status = nxhost::ufEnter("UF_OBJ_cycle_objs_in_part")) return status;
     if (object == nullptr) return UF_err_bad_parameter_number_3;
     auto* owner = nxhost::findTagAs<NXOpen::BasePart>(part);
@@ -33,5 +33,7 @@ int UF_OBJ_cycle_objs_in_part(tag_t part, int type, tag_t* object) {
     }
     *object = next == tags.end() ? NULL_TAG : *next;
     return 0;
+} catch (...) {
+    return nxhost::ufFailure("UF_OBJ_cycle_objs_in_part");
 }
 }

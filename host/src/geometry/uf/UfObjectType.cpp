@@ -8,7 +8,7 @@
 
 extern "C" {
 
-int UF_OBJ_ask_type_and_subtype(tag_t object_id, int* type, int* subtype) {
+int UF_OBJ_ask_type_and_subtype(tag_t object_id, int* type, int* subtype) try {
     if (int status = nxhost::ufEnter("UF_OBJ_ask_type_and_subtype")) return status;
     if (type == nullptr) return UF_err_bad_parameter_number_2;
     if (subtype == nullptr) return UF_err_bad_parameter_number_3;
@@ -24,5 +24,7 @@ int UF_OBJ_ask_type_and_subtype(tag_t object_id, int* type, int* subtype) {
     *type = code->type;
     *subtype = code->subtype;
     return 0;
+} catch (...) {
+    return nxhost::ufFailure("UF_OBJ_ask_type_and_subtype");
 }
 }

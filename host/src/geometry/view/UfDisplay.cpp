@@ -4,5 +4,7 @@
 
 extern "C" {
 
-int UF_DISP_refresh(void) { return nxhost::ufEnter("UF_DISP_refresh"); }
+int UF_DISP_refresh(void) try { return nxhost::ufEnter("UF_DISP_refresh"); } catch (...) {
+    return nxhost::ufFailure("UF_DISP_refresh");
+}
 }

@@ -1,0 +1,132 @@
+// Reading the scripted user's actions from a script file.
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "nxhost/ScriptedUser.hxx"
+#include "xmltext/Utf8Check.hpp"
+
+namespace nxhost {
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// Verbs and the least number of words after them.
+const std::map<std::string, std::size_t>& verbArity() {
+    static const std::map<std::string, std::size_t> arity = {
+        {"set", 2}, {"select", 1}, {"press", 1}, {"tab", 2}, {"tree", 2}, {"apply", 0}, {"ok", 0},
+        {"cancel", 0}, {"close", 0}, {"answer", 1}, {"pick", 1}, {"show", 0}, {"navigator", 1},
+        {"next", 0}, {"back", 0}, {"step", 1},
+    };
+    return arity;
+}
+
+[[noreturn]] void refuse(int lineNumber, const std::string& why) {
+    throw ScriptError("script line " + std::to_string(lineNumber) + ": " + why);
+}
+
+std::string hexCodePoint(unsigned long codePoint) {
+    static const char* const digits = "0123456789ABCDEF";
+    std::string hex;
+    for (int shift = codePoint > 0xFFFF ? 20 : 12; shift >= 0; shift -= 4) hex += digits[(codePoint >> shift) & 0xF];
+    return "U+" + hex;
+}
+
+// The code point of the well-formed UTF-8 character at i, and its length.
+unsigned long codePointAt(const std::string& text, std::size_t i, std::size_t& length) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    unsigned long codePoint = length == 1 ? lead : lead & (0x3F >> (length - 1));
+    for (std::size_t k = 1; k < length; ++k) codePoint = (codePoint << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    return codePoint;
+}
+
+bool isControl(unsigned long codePoint) { return codePoint < 0x20 || (codePoint >= 0x7F && codePoint <= 0x9F); }
+
+// Characters that print as nothing at all; a word holding one is shown with it spelt out.
+bool isInvisible(unsigned long codePoint) {
+    return codePoint == 0xFEFF || (codePoint >= 0x200B && codePoint <= 0x200F) || codePoint == 0x2028 ||
+           codePoint == 0x2029 || codePoint == 0x2060;
+}
+
+std::string visible(const std::string& word) {
+    std::string shown;
+    for (std::size_t i = 0, length = 0; i < word.size(); i += length) {
+        const unsigned long codePoint = codePointAt(word, i, length);
+        shown += isInvisible(codePoint) ? "<" + hexCodePoint(codePoint) + ">" : word.substr(i, length);
+    }
+    return shown;
+}
+
+// A line is well-formed UTF-8 without control characters; a tab is a blank.
+void checkLine(const std::string& line, int lineNumber) {
+    const std::size_t bad = xmltext::firstBadUtf8Byte(line);
+    for (std::size_t i = 0, length = 0; i < line.size(); i += length) {
+        if (i == bad && line[i] != '\0') refuse(lineNumber, "byte " + std::to_string(i + 1) + " is not UTF-8");
+        const unsigned long codePoint = codePointAt(line, i, length);
+        if (isControl(codePoint) && codePoint != '\t')
+            refuse(lineNumber, "byte " + std::to_string(i + 1) + " is a control character (" + hexCodePoint(codePoint) + ")");
+    }
+}
+
+std::vector<std::string> splitWords(const std::string& line, int lineNumber) {
+    std::vector<std::string> words;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        char c = line[i];
+        if (c == ' ' || c == '\t') {
+            ++i;
+            continue;
+        }
+        // A comment is a line whose first word begins with #, or, further on, a # standing alone
+        // (followed by a blank or the line's end); so #2 after a verb is a word, as trees name nodes.
+        if (c == '#' && (words.empty() || i + 1 == line.size() || line[i + 1] == ' ' || line[i + 1] == '\t')) break;
+        std::string word;
+        if (c == '"') {
+            std::size_t end = line.find('"', i + 1);
+            if (end == std::string::npos)
+                refuse(lineNumber, "the quote opened at byte " + std::to_string(i + 1) + " is never closed (" + visible(line.substr(i)) + ")");
+            word = line.substr(i + 1, end - i - 1);
+            i = end + 1;
+        } else {
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t') word += line[i++];
+        }
+        words.push_back(word);
+    }
+    return words;
+}
+
+}  // namespace
+
+std::vector<UserAction> parseScript(const std::string& text) {
+    std::vector<UserAction> actions;
+    // Editors on Windows start a UTF-8 file with a byte-order mark; it is no part of the first line.
+    std::istringstream in(text.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0 ? text.substr(kByteOrderMark.size()) : text);
+    std::string line;
+    int lineNumber = 0;
+    while (std::getline(in, line)) {
+        ++lineNumber;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        checkLine(line, lineNumber);
+        std::vector<std::string> words = splitWords(line, lineNumber);
+        if (words.empty()) continue;
+        auto verb = verbArity().find(words.front());
+        if (verb == verbArity().end()) refuse(lineNumber, "unknown action \"" + visible(words.front()) + "\"");
+        if (words.size() - 1 < verb->second)
+            refuse(lineNumber, "\"" + words.front() + "\" needs " + std::to_string(verb->second) + " more word(s)");
+        UserAction action{words.front(), std::vector<std::string>(words.begin() + 1, words.end()), lineNumber};
+        actions.push_back(std::move(action));
+    }
+    return actions;
+}
+
+std::vector<UserAction> readScriptFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw ScriptError("cannot read the user script " + path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return parseScript(text.str());
+}
+
+}  // namespace nxhost

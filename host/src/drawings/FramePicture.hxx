@@ -1,0 +1,18 @@
+// The feature control frames of a drawing, drawn into its sheet's SVG picture.
+#pragma once
+
+#include <sstream>
+
+namespace NXOpen {
+class Part;
+}
+
+namespace nxhost {
+
+// Each shown frame of the part's drawing as the host draws it: a row of cells (the characteristic's
+// symbol; the tolerance value with its zone shape and modifiers; each datum reference) placed at the
+// frame's origin by its anchor, and each leader from the frame's side to its point, ending in an
+// arrowhead. Coordinates are the sheet's (y up).
+void drawFeatureControlFrames(std::ostringstream& svg, NXOpen::Part& part);
+
+}  // namespace nxhost

@@ -1,0 +1,294 @@
+// The SVG picture of a drawing sheet as XML: well-formed whatever the texts hold, and the feature
+// control frames of the drawing drawn as cells at their place, with their leaders.
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <tinyxml.h>
+
+#include "HostTest.hxx"
+#include "TestGeometry.hxx"
+#include "NXOpen/Annotations/AnnotationManager.hxx"
+#include "NXOpen/Annotations/AppendedText.hxx"
+#include "NXOpen/Annotations/Dimension.hxx"
+#include "NXOpen/Annotations/DraftingFeatureControlFrameBuilder.hxx"
+#include "NXOpen/Part.hxx"
+#include "NXOpen/PartCollection.hxx"
+#include "NXOpen/Session.hxx"
+#include "nxhost/Drafting.hxx"
+#include "nxhost/Drawings.hxx"
+#include "uf/uf_draw.h"
+#include "uf/uf_object_types.h"
+#include "xmltext/Utf8Check.hpp"
+
+namespace {
+
+using namespace NXOpen;
+using namespace NXOpen::Annotations;
+using nxhost::testing::HostTest;
+using nxhost::testing::UfSession;
+
+std::string readWhole(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// What an XML 1.0 reader demands of the characters: well-formed UTF-8, and no control character
+// other than tab, line feed and carriage return. Empty when the text meets it, else the fault.
+std::string xmlCharacterFault(const std::string& text) {
+    const std::size_t bad = xmltext::firstBadUtf8Byte(text);
+    if (bad != std::string::npos) return "a byte that is not UTF-8 at " + std::to_string(bad);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') return "control character " + std::to_string(c) + " at " + std::to_string(i);
+    }
+    return "";
+}
+
+// The picture parsed; fails the test when it is not well-formed XML.
+std::unique_ptr<TiXmlDocument> parsePicture(const std::string& file) {
+    const std::string text = readWhole(file);
+    EXPECT_EQ(xmlCharacterFault(text), "") << file;
+    auto document = std::make_unique<TiXmlDocument>();
+    // Texts are compared as written: blanks and tabs are not folded.
+    const bool condensed = TiXmlBase::IsWhiteSpaceCondensed();
+    TiXmlBase::SetCondenseWhiteSpace(false);
+    document->Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
+    TiXmlBase::SetCondenseWhiteSpace(condensed);
+    EXPECT_FALSE(document->Error()) << file << ": " << document->ErrorDesc();
+    EXPECT_NE(document->RootElement(), nullptr) << file;
+    return document;
+}
+
+std::vector<double> numbers(const char* text) {
+    std::vector<double> values;
+    std::string list = text ? text : "";
+    for (char& c : list)
+        if (c == ',') c = ' ';
+    std::istringstream in(list);
+    for (double value; in >> value;) values.push_back(value);
+    return values;
+}
+
+double attribute(const TiXmlElement& element, const char* name) { return std::atof(element.Attribute(name)); }
+
+// A frame as the picture holds it.
+struct FramePicture {
+    std::vector<std::string> cells;             // texts, left to right
+    std::vector<std::vector<double>> boxes;     // x, y, width, height of each cell
+    std::vector<std::vector<double>> leaders;   // the leader's points
+    std::vector<std::vector<double>> arrows;    // the arrowhead's corners
+};
+
+std::vector<FramePicture> framesOf(const TiXmlDocument& document) {
+    std::vector<FramePicture> frames;
+    const TiXmlElement* sheet = document.RootElement()->FirstChildElement("g");
+    if (sheet == nullptr) return frames;
+    for (const TiXmlElement* g = sheet->FirstChildElement("g"); g != nullptr; g = g->NextSiblingElement("g")) {
+        if (std::string(g->Attribute("class") ? g->Attribute("class") : "") != "feature-control-frame") continue;
+        FramePicture frame;
+        for (const TiXmlElement* e = g->FirstChildElement(); e != nullptr; e = e->NextSiblingElement()) {
+            if (e->ValueStr() == "text") frame.cells.push_back(e->GetText() ? e->GetText() : "");
+            if (e->ValueStr() == "rect")
+                frame.boxes.push_back({attribute(*e, "x"), attribute(*e, "y"), attribute(*e, "width"), attribute(*e, "height")});
+            if (e->ValueStr() == "polyline") frame.leaders.push_back(numbers(e->Attribute("points")));
+            if (e->ValueStr() == "polygon") frame.arrows.push_back(numbers(e->Attribute("points")));
+        }
+        frames.push_back(frame);
+    }
+    return frames;
+}
+
+class SheetPictureTest : public HostTest {
+protected:
+    Part& newPart(const std::string& name) {
+        return *Session::GetSession()->Parts()->NewDisplay(scratch_.file(name), BasePart::UnitsMillimeters);
+    }
+    std::string path(const std::string& name) const { return scratch_.file(name); }
+
+    static tag_t openSheet(const char* name) {
+        UF_DRAW_info_t info{};
+        info.size_state = UF_DRAW_CUSTOM_SIZE;
+        info.size.custom_size[0] = 297;
+        info.size.custom_size[1] = 420;
+        info.drawing_scale = 1.0;
+        info.units = UF_PART_METRIC;
+        info.projection_angle = UF_DRAW_FIRST_ANGLE_PROJECTION;
+        tag_t sheet = NULL_TAG;
+        EXPECT_EQ(UF_DRAW_create_drawing(name, &info, &sheet), 0);
+        EXPECT_EQ(UF_DRAW_open_drawing(sheet), 0);
+        return sheet;
+    }
+
+    struct Frame {
+        PmiFeatureControlFrameBuilder::FcfCharacteristic characteristic = PmiFeatureControlFrameBuilder::FcfCharacteristicFlatness;
+        OriginBuilder::AlignmentPosition anchor = OriginBuilder::AlignmentPositionMidCenter;
+        Point3d origin{200, 150, 0};
+        Point3d leaderPoint{100, 100, 0};
+        LeaderData::StubSide stubSide = LeaderData::StubSideRight;
+        ToleranceZoneShape zone = ToleranceZoneShapeNone;
+        std::string value = "0.005";
+        ToleranceMaterialModifier modifier = ToleranceMaterialModifierNone;
+        std::vector<std::pair<std::string, DatumReferenceMaterialCondition>> datums;
+    };
+
+    static void place(Part& part, DisplayableObject& target, const Frame& frame) {
+        DraftingFeatureControlFrameBuilder* builder = part.Annotations()->CreateDraftingFeatureControlFrameBuilder(nullptr);
+        builder->Origin()->SetAnchor(frame.anchor);
+        builder->Text()->SetText({"<My Feature Control Frame>"});
+        LeaderData* leader = part.Annotations()->CreateLeaderData();
+        leader->SetArrowhead(LeaderData::ArrowheadTypeFilledArrow);
+        builder->Leader()->Leaders()->Append(leader);
+        leader->SetStubSide(frame.stubSide);
+        leader->Leader()->SetValue(&target, nullptr, frame.leaderPoint);
+        builder->Origin()->Origin()->SetValue(nullptr, nullptr, frame.origin);
+        builder->SetCharacteristic(frame.characteristic);
+        FeatureControlFrameDataBuilder* row = builder->FeatureControlFrameDataList()->FindItem(0);
+        row->SetZoneShape(frame.zone);
+        row->SetToleranceValue(frame.value);
+        row->SetMaterialModifier(frame.modifier);
+        DatumReferenceBuilder* datums[] = {row->PrimaryDatumReference(), row->SecondaryDatumReference(), row->TertiaryDatumReference()};
+        for (std::size_t i = 0; i < frame.datums.size(); ++i) {
+            datums[i]->SetLetter(frame.datums[i].first);
+            datums[i]->SetMaterialCondition(frame.datums[i].second);
+        }
+        builder->Commit();
+        builder->Destroy();
+    }
+
+private:
+    nxhost::testing::ScratchDir scratch_;
+};
+
+TEST_F(SheetPictureTest, ControlCharactersInTextsAndSheetNamesLeaveAWellFormedPicture) {
+    UfSession uf;
+    Part& part = newPart("control.prt");
+    openSheet("SHEET\x01" "1");
+    Dimension& dimension = nxhost::createDimension(part, {UF_dim_horizontal_subtype, 30, {120, 80, 0}, "D30"});
+    std::unique_ptr<AppendedText> appended(part.Annotations()->NewAppendedText());
+    appended->SetBeforeText({"2X\x01", "\x1f"});
+    appended->SetAfterText({"\x7f" "tab\there", "bad \xff byte"});
+    dimension.SetAppendedText(appended.get());
+    Frame frame;
+    frame.value = "0.01\x02";
+    frame.datums = {{"A\x03", DatumReferenceMaterialConditionNone}};
+    place(part, dimension, frame);
+
+    const std::string file = path("control.svg");
+    nxhost::writeSheetPicture(part, nxhost::sheetNames(part).at(0), file);
+    const std::unique_ptr<TiXmlDocument> document = parsePicture(file);
+    ASSERT_NE(document->RootElement(), nullptr);
+    const TiXmlElement* title = document->RootElement()->FirstChildElement("title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_STREQ(title->GetText(), "SHEET1") << "the control character is left out";
+    const std::string reading = nxhost::dimensionReading(dimension);
+    const TiXmlElement* text = document->RootElement()->FirstChildElement("g")->FirstChildElement("text");
+    ASSERT_NE(text, nullptr);
+    std::string expected;
+    for (char c : reading)
+        if (static_cast<unsigned char>(c) >= 0x20 || c == '\t' || c == '\n' || c == '\r') expected += c;
+    const std::size_t bad = expected.find('\xff');
+    ASSERT_NE(bad, std::string::npos) << reading;
+    expected.replace(bad, 1, "\xEF\xBF\xBD");
+    EXPECT_EQ(std::string(text->GetText()), expected);
+    const std::vector<FramePicture> frames = framesOf(*document);
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames[0].cells, (std::vector<std::string>{"⏥", "0.01", "A"}));
+}
+
+TEST_F(SheetPictureTest, FramesAreDrawnAsCellsAtTheirPlaceWithTheirLeaders) {
+    UfSession uf;
+    Part& part = newPart("frames.prt");
+    openSheet("SHEET1");
+    Dimension& dimension = nxhost::createDimension(part, {UF_dim_horizontal_subtype, 30, {100, 100, 0}, "D30"});
+    const struct {
+        const char* name;
+        Frame frame;
+        std::vector<std::string> cells;
+    } cases[] = {
+        {"flatness, no datum", Frame{}, {"⏥", "0.005"}},
+        {"position with zone, modifier and three datums",
+         Frame{PmiFeatureControlFrameBuilder::FcfCharacteristicPosition, OriginBuilder::AlignmentPositionBottomLeft, {50, 200, 0},
+               {30, 30, 0}, LeaderData::StubSideLeft, ToleranceZoneShapeDiameter, "0.1", ToleranceMaterialModifierMaximumMaterialCondition,
+               {{"A", DatumReferenceMaterialConditionNone}, {"B", DatumReferenceMaterialConditionMaximumMaterialCondition},
+                {"C", DatumReferenceMaterialConditionLeastMaterialCondition}}},
+         {"⌖", "Ø0.1Ⓜ", "A", "BⓂ", "CⓁ"}},
+        {"perpendicularity to one datum, anchored top right",
+         Frame{PmiFeatureControlFrameBuilder::FcfCharacteristicPerpendicularity, OriginBuilder::AlignmentPositionTopRight,
+               {300, 250, 0}, {350, 100, 0}, LeaderData::StubSideRight, ToleranceZoneShapeNone, "0.02",
+               ToleranceMaterialModifierNone, {{"A", DatumReferenceMaterialConditionNone}}},
+         {"⊥", "0.02", "A"}},
+    };
+    for (const auto& c : cases) place(part, dimension, c.frame);
+
+    const std::string file = path("frames.svg");
+    nxhost::writeSheetPicture(part, "SHEET1", file);
+    const std::unique_ptr<TiXmlDocument> document = parsePicture(file);
+    ASSERT_NE(document->RootElement(), nullptr);
+    const std::vector<FramePicture> frames = framesOf(*document);
+    ASSERT_EQ(frames.size(), std::size(cases));
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        const FramePicture& drawn = frames[i];
+        const Frame& frame = cases[i].frame;
+        EXPECT_EQ(drawn.cells, cases[i].cells);
+        ASSERT_EQ(drawn.boxes.size(), drawn.cells.size());
+        // The cells stand in one row, each beginning where the last ended, all as high.
+        double left = drawn.boxes.front()[0];
+        const double bottom = drawn.boxes.front()[1], height = drawn.boxes.front()[3];
+        double right = left;
+        for (const std::vector<double>& box : drawn.boxes) {
+            EXPECT_NEAR(box[0], right, 1e-4);
+            EXPECT_NEAR(box[1], bottom, 1e-4);
+            EXPECT_NEAR(box[3], height, 1e-4);
+            EXPECT_GE(box[2], height) << "a cell is at least square";
+            right = box[0] + box[2];
+        }
+        // The anchor's point of the frame stands at the frame's origin.
+        const int anchor = frame.anchor;
+        EXPECT_NEAR(left + (right - left) * (anchor % 3) / 2, frame.origin.X, 1e-4);
+        EXPECT_NEAR(bottom + height * (2 - anchor / 3) / 2, frame.origin.Y, 1e-4);
+        // The leader leaves the frame's middle on its stub side and ends at its point, in an arrowhead.
+        ASSERT_EQ(drawn.leaders.size(), 1u);
+        const std::vector<double>& leader = drawn.leaders[0];
+        ASSERT_GE(leader.size(), 4u);
+        const double side = frame.stubSide == LeaderData::StubSideLeft ? left : right;
+        EXPECT_NEAR(leader[0], side, 1e-4);
+        EXPECT_NEAR(leader[1], bottom + height / 2, 1e-4);
+        EXPECT_NEAR(leader[leader.size() - 2], frame.leaderPoint.X, 1e-4);
+        EXPECT_NEAR(leader[leader.size() - 1], frame.leaderPoint.Y, 1e-4);
+        ASSERT_EQ(drawn.arrows.size(), 1u);
+        ASSERT_EQ(drawn.arrows[0].size(), 6u);
+        EXPECT_NEAR(drawn.arrows[0][0], frame.leaderPoint.X, 1e-4);
+        EXPECT_NEAR(drawn.arrows[0][1], frame.leaderPoint.Y, 1e-4);
+        // The arrowhead's base lies back along the leader's last leg, towards the frame.
+        const double baseX = (drawn.arrows[0][2] + drawn.arrows[0][4]) / 2, baseY = (drawn.arrows[0][3] + drawn.arrows[0][5]) / 2;
+        const double legX = leader[leader.size() - 4] - frame.leaderPoint.X, legY = leader[leader.size() - 3] - frame.leaderPoint.Y;
+        const double along = ((baseX - frame.leaderPoint.X) * legX + (baseY - frame.leaderPoint.Y) * legY) / std::hypot(legX, legY);
+        EXPECT_NEAR(along, 3.0, 1e-3);
+    }
+}
+
+TEST_F(SheetPictureTest, OnlyTheOpenSheetShowsTheFrames) {
+    UfSession uf;
+    Part& part = newPart("two.prt");
+    const tag_t first = openSheet("SHEET1");
+    Dimension& dimension = nxhost::createDimension(part, {UF_dim_horizontal_subtype, 30, {100, 100, 0}, "D30"});
+    place(part, dimension, Frame{});
+    openSheet("SHEET2");
+    nxhost::writeSheetPicture(part, "SHEET1", path("closed.svg"));
+    nxhost::writeSheetPicture(part, "SHEET2", path("open.svg"));
+    EXPECT_TRUE(framesOf(*parsePicture(path("closed.svg"))).empty());
+    EXPECT_EQ(framesOf(*parsePicture(path("open.svg"))).size(), 1u);
+    ASSERT_EQ(UF_DRAW_open_drawing(first), 0);
+    nxhost::writeSheetPicture(part, "SHEET1", path("reopened.svg"));
+    EXPECT_EQ(framesOf(*parsePicture(path("reopened.svg"))).size(), 1u);
+}
+
+}  // namespace
