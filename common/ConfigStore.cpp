@@ -11,6 +11,7 @@
 #include "common/InstallPaths.hpp"
 #include "common/ReplacementFile.hpp"
 #include "common/WholeFile.hpp"
+#include "platform/locale_text_file.h"
 #include "uf/uf.h"
 
 namespace zentrik {
@@ -43,6 +44,13 @@ std::vector<RawLine> splitKeepingLineEnds(const std::string& content) {
 }
 
 bool holdsLineBreak(const std::string& text) { return text.find_first_of("\r\n") != std::string::npos; }
+
+// Whether config.dat is text the host's locale reads (UTF-8); one in another encoding (carried over
+// from an older installation) is refused, naming its line, so its bytes never become values.
+bool readsAsLocaleText(const std::string& path) {
+    const std::optional<std::string> content = readWholeFile(path);
+    return content && platform::refuseNonLocaleText(path, *content) == 0;
+}
 
 }  // namespace
 
@@ -77,6 +85,7 @@ int getConfigValue(const std::string& key, std::string& value) {
     value.clear();
     std::string path;
     if (getConfigDatPath(path) != 0) return -1;
+    if (!readsAsLocaleText(path)) return -1;
     FileHandle file = openFile(path, "rb");
     if (!file) return -1;
     std::string line;
@@ -105,7 +114,7 @@ int setConfigValue(const std::string& key, const std::string& value) {
     struct stat original {};
     if (::stat(path.c_str(), &original) != 0 || !S_ISREG(original.st_mode)) return -1;
     const std::optional<std::string> content = readWholeFile(path);
-    if (!content) return -1;
+    if (!content || platform::refuseNonLocaleText(path, *content) != 0) return -1;
 
     std::string rewritten;
     rewritten.reserve(content->size() + key.size() + value.size() + 3);

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "NXOpen/NXException.hxx"
 #include "NXOpen/Session.hxx"
 #include "nxhost/Excel.hxx"
 #include "nxhost/Faults.hxx"
@@ -108,6 +109,15 @@ void PluginTest::openNewPart(int units) {
     createEmptyPartFile(path, units, true);
     auto* parts = NXOpen::Session::GetSession()->Parts();
     parts->SetDisplay(dynamic_cast<NXOpen::Part*>(parts->Open(path)));
+}
+
+std::string hostRefusalOf(const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const NXOpen::NXException& e) {
+        return e.what();
+    }
+    return "";
 }
 
 }  // namespace nxhost::testing

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -80,5 +81,8 @@ private:
     std::string library_;
     ScratchDir scratch_;
 };
+
+// The message of the host exception (NXOpen::NXException) the call threw; empty when it threw none.
+std::string hostRefusalOf(const std::function<void()>& call);
 
 }  // namespace nxhost::testing

@@ -123,6 +123,24 @@ TEST_F(ConfigStoreTest, ShippedConfigFileGivesItsKeys) {
     EXPECT_EQ(value, "3.5");
 }
 
+// A config.dat in another encoding than the host's (GBK, from an older installation) gives no value
+// and is not rewritten: the host refuses it, naming the line.
+TEST_F(ConfigStoreTest, AConfigFileThatIsNotUtf8IsRefusedNamingTheLine) {
+    const std::string gbk = "PartPath = /parts\r\nCustomer = \xBF\xCD\xBB\xA7\r\n";
+    install().write("Data/config.dat", gbk);
+    std::string value = "stale";
+    EXPECT_EQ(zentrik::getConfigValue("PartPath", value), -1);
+    EXPECT_EQ(value, "");
+    EXPECT_EQ(zentrik::setConfigValue("PartPath", "/elsewhere"), -1);
+    EXPECT_EQ(install().read("Data/config.dat"), gbk);
+    const std::vector<nxhost::HostEvent> refused = nxhost::eventsOf(nxhost::EventKind::FileRefused);
+    ASSERT_EQ(refused.size(), 2u);
+    for (const nxhost::HostEvent& event : refused) {
+        EXPECT_EQ(event.title, install().data("config.dat"));
+        EXPECT_EQ(event.text, "line 2 is not UTF-8");
+    }
+}
+
 TEST_F(ConfigStoreTest, NoConfigFileGivesMinusOne) {
     install().remove("Data/config.dat");
     std::string value = "stale";

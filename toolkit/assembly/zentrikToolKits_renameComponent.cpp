@@ -3,9 +3,16 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
+#include "NXOpen/Body.hxx"
+#include "NXOpen/BodyCollection.hxx"
+#include "NXOpen/Part.hxx"
 #include "NXOpen/PartCollection.hxx"
+#include "NXOpen/Features/Feature.hxx"
+#include "NXOpen/Features/FeatureCollection.hxx"
 #include "NXOpen/PartSaveStatus.hxx"
 #include "NXOpen/Selection.hxx"
 #include "NXOpen/Assemblies/Component.hxx"
@@ -16,6 +23,7 @@
 #include "uf/uf_cfi.h"
 #include "uf/uf_object_types.h"
 #include "uf/uf_ui.h"
+#include "uf/uf_wave.h"
 
 using namespace NXOpen;
 using namespace NXOpen::BlockStyler;
@@ -33,11 +41,40 @@ constexpr const char* kOldFileMissing = "组件不存在，删除失败！";
 constexpr const char* kNameNotAFileName =
     "新的组件名称会成为文件名：不能是“.”或“..”，不能含有 \\ / : * ? \" < > | 或控制字符，首尾也不能是空格或点！";
 constexpr const char* kPartFileExtension = ".prt";
+const std::string kAssemblyNotSaved = "装配保存失败，旧文件未删除：";
+const std::string kLinkingPartNotSaved = "链接部件保存失败，旧文件未删除：";
 
 // The host's answer to whether a file exists; a failed query counts as not found.
 bool hostFileExists(const std::string& path) {
     int missing = 1;
     return UF_CFI_ask_file_exist(path.c_str(), &missing) == 0 && missing == 0;
+}
+
+std::set<tag_t> bodiesOf(BasePart* part) {
+    std::set<tag_t> tags;
+    if (auto* model = dynamic_cast<Part*>(part))
+        for (Body* body : model->Bodies()->ToArray()) tags.insert(body->Tag());
+    return tags;
+}
+
+bool usesAsComponent(BasePart& holder, const BasePart* part) {
+    Assemblies::Component* root = holder.ComponentAssembly()->RootComponent();
+    if (root == nullptr) return false;
+    for (Assemblies::Component* child : root->GetChildren())
+        if (child->Prototype() == part) return true;
+    return false;
+}
+
+// Whether the part holds a body linked from one of the source bodies.
+bool linksFrom(BasePart& holder, const std::set<tag_t>& sourceBodies) {
+    auto* model = dynamic_cast<Part*>(&holder);
+    if (model == nullptr || sourceBodies.empty()) return false;
+    for (Features::Feature* feature : model->Features()->ToArray()) {
+        tag_t source = NULL_TAG;
+        // Features that are no links answer with an error and are passed over.
+        if (UF_WAVE_ask_link_source(feature->Tag(), false, &source) == 0 && sourceBodies.count(source) != 0) return true;
+    }
+    return false;
 }
 
 std::string folderOf(const std::string& path) {
@@ -166,7 +203,7 @@ int zentrikToolKits_renameComponent::renamePart() {
         refuseAndClear(kSaveAsFailed);
         return 0;
     }
-    if (!saveAssembliesUsing(part)) return 0;
+    if (!saveReferringParts(part)) return 0;
 
     int missing = 1;
     const int status = UF_CFI_ask_file_exist(oldPath.c_str(), &missing);
@@ -178,18 +215,18 @@ int zentrikToolKits_renameComponent::renamePart() {
     return status;
 }
 
-bool zentrikToolKits_renameComponent::saveAssembliesUsing(BasePart* part) {
-    for (BasePart* assembly : theSession->Parts()->ToArray()) {
-        Assemblies::Component* root = assembly->ComponentAssembly()->RootComponent();
-        if (root == nullptr) continue;
-        bool uses = false;
-        for (Assemblies::Component* child : root->GetChildren()) uses = uses || child->Prototype() == part;
-        if (!uses) continue;
-        // An assembly left on disk naming the old file would lose the component once it is deleted.
+bool zentrikToolKits_renameComponent::saveReferringParts(BasePart* part) {
+    const std::set<tag_t> sourceBodies = bodiesOf(part);
+    for (BasePart* other : theSession->Parts()->ToArray()) {
+        if (other == part) continue;
+        const bool assembly = usesAsComponent(*other, part);
+        if (!assembly && !linksFrom(*other, sourceBodies)) continue;
+        // A part left on disk naming the old file would lose the component or the link's source
+        // once the old file is deleted.
         try {
-            assembly->Save();
+            other->Save();
         } catch (const std::exception&) {
-            uc1601(("装配保存失败，旧文件未删除：" + assembly->FullPath().str()).c_str(), 1);
+            uc1601(((assembly ? kAssemblyNotSaved : kLinkingPartNotSaved) + other->FullPath().str()).c_str(), 1);
             return false;
         }
     }

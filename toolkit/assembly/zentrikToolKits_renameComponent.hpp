@@ -50,8 +50,9 @@ public:
 private:
     // The rename itself; the status apply_cb answers.
     int renamePart();
-    // Saves the loaded parts that hold the part as a component; false after naming one that failed.
-    bool saveAssembliesUsing(NXOpen::BasePart* part);
+    // Saves the loaded parts that hold the part as a component or hold bodies linked from its
+    // bodies, so they name its new file; false after naming one that failed.
+    bool saveReferringParts(NXOpen::BasePart* part);
     // Shows the message and empties the name field.
     void refuseAndClear(const char* message);
 

@@ -1,6 +1,7 @@
 // Fault injection: make a named host call fail once, to reach a command's error paths.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace nxhost {
@@ -21,6 +22,9 @@ struct NonStandardFault {
 // Arms a fault for the next call of that name (calls are counted from now; skip lets that many
 // calls pass first).
 void injectFault(const std::string& call, FaultKind kind, int code = 1, int skip = 0);
+// Arms an action for the next call of that name in place of a failure: a test's stand-in for
+// another program acting at that moment (skip as above).
+void injectAction(const std::string& call, std::function<void()> action, int skip = 0);
 void clearFaults();
 
 // Called by the host at the start of a call that can fail. Throws for the exception kinds; returns

@@ -11,8 +11,7 @@
 #include "assemblies/ComponentFileMap.hxx"
 #include "core/Tags.hxx"
 #include "parts/JsonIntegers.hxx"
-#include "parts/PartFile.hxx"
-#include "parts/PartLoading.hxx"
+#include "parts/StoredPaths.hxx"
 
 namespace nxhost {
 
@@ -95,14 +94,11 @@ std::string AssemblySection::fileNameIn(const ComponentDefinition& definition, c
     // A part saved under a new name is named by its new file.
     const std::string current = prototype ? prototype->FullPath().str() : definition.path;
     const std::string file = mappedComponentFile(current);
-    if (definition.namedAbsolute) return file;
-    const std::string relative = fs::path(file).lexically_relative(folderOf(writtenPath)).string();
-    return relative.empty() ? file : relative;
+    return definition.namedAbsolute ? file : storedPathOf(file, writtenPath);
 }
 
 nlohmann::json AssemblySection::save() const {
-    const std::string& saving = savingPartFilePath();
-    const std::string writtenPath = saving.empty() ? owner_.FullPath().str() : saving;
+    const std::string writtenPath = writtenPathOf(owner_);
     nlohmann::json list = nlohmann::json::array();
     for (const ComponentDefinition& definition : definitions_) {
         list.push_back({{"name", definition.name},
@@ -117,7 +113,6 @@ nlohmann::json AssemblySection::save() const {
 
 void AssemblySection::load(const nlohmann::json& data) {
     if (!data.is_array()) throw std::runtime_error("\"components\" is not a list");
-    const std::string folder = folderOf(owner_.FullPath().str());
     for (const nlohmann::json& entry : data) {
         const std::string where = "component " + std::to_string(definitions_.size() + 1);
         if (!entry.is_object()) throw std::runtime_error(where + " is not an object");
@@ -126,7 +121,7 @@ void AssemblySection::load(const nlohmann::json& data) {
         const std::string file = text(entry, "file", where);
         if (file.empty()) throw std::runtime_error(where + " names no part file");
         definition.namedAbsolute = fs::path(file).is_absolute();
-        definition.path = normalPartPath(definition.namedAbsolute ? file : (fs::path(folder) / file).string());
+        definition.path = pathFromStored(file, owner_.FullPath().str());
         definition.referenceSet = text(entry, "referenceSet", where);
         if (!entry.contains("layer")) throw std::runtime_error(where + " has no layer");
         const std::optional<long long> layer = integerIn(entry["layer"], NXOpen::Assemblies::ComponentAssembly::kOriginalLayer,

@@ -12,6 +12,7 @@
 #include "assemblies/AssemblySection.hxx"
 #include "assemblies/ComponentFileMap.hxx"
 #include "core/FailMessages.hxx"
+#include "core/FileNames.hxx"
 #include "parts/PartFile.hxx"
 #include "parts/PartLoading.hxx"
 
@@ -40,10 +41,6 @@ bool isFolder(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-bool exists(const std::string& path) {
-    struct stat info {};
-    return ::lstat(path.c_str(), &info) == 0;
-}
 
 NXOpen::PartCollection& parts() { return *NXOpen::Session::GetSession()->Parts(); }
 
@@ -113,7 +110,7 @@ std::vector<CloneNamingFailure> CloneOperation::nameCopies(std::map<std::string,
         const std::string copy = directory_.empty() ? fileName : directory_ + "/" + fileName;
         int failure = cloneFileNameFailure(fileName);
         if (failure == 0 && !taken.insert(copy).second) failure = UF_CLONE_err_duplicate_name;
-        if (failure == 0 && !directory_.empty() && exists(copy)) failure = UF_CLONE_err_file_exists;
+        if (failure == 0 && !directory_.empty() && nxhost::nameTaken(copy, false)) failure = UF_CLONE_err_file_exists;
         if (failure != 0) failures.push_back({failure, member.path, copy});
         copies[member.path] = copy;
     }

@@ -1,6 +1,4 @@
 // New part files and new components made from them.
-#include <sys/stat.h>
-
 #include "NXOpen/Assemblies/Component.hxx"
 #include "NXOpen/Assemblies/ComponentAssembly.hxx"
 #include "NXOpen/Assemblies/CreateNewComponentBuilder.hxx"
@@ -9,6 +7,7 @@
 #include "NXOpen/PartCollection.hxx"
 #include "NXOpen/Session.hxx"
 #include "assemblies/AssemblySection.hxx"
+#include "core/FileNames.hxx"
 #include "core/HostState.hxx"
 #include "geometry/kernel/Frames.hxx"
 #include "geometry/model/ModelSection.hxx"
@@ -21,11 +20,6 @@ namespace NXOpen {
 
 namespace {
 constexpr int kNewPartError = 1110;
-
-bool fileExists(const std::string& path) {
-    struct stat info {};
-    return ::stat(path.c_str(), &info) == 0;
-}
 }  // namespace
 
 FileNew* PartCollection::FileNew() {
@@ -44,7 +38,7 @@ NXObject* FileNew::Commit() {
     if (newFileName_.empty()) throw NXException(kNewPartError, "A new part needs a file name");
     const std::string path = nxhost::normalPartPath(newFileName_);
     // A new part never replaces a file: the file may be a part someone else uses.
-    if (fileExists(path) || Session::GetSession()->Parts()->FindObject(path))
+    if (nxhost::nameTaken(path, true) || Session::GetSession()->Parts()->FindObject(path))
         throw NXException(kNewPartError, "The file " + path + " exists already");
     auto part = std::make_unique<Part>(path, static_cast<BasePart::Units>(units_));
     nxhost::writePartFile(*part, path);

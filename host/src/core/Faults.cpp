@@ -10,13 +10,18 @@
 namespace nxhost {
 
 void injectFault(const std::string& call, FaultKind kind, int code, int skip) {
-    state().faults.emplace(call, ArmedFault{kind, code, skip});
+    state().faults.emplace(call, ArmedFault{kind, code, skip, nullptr});
+}
+
+void injectAction(const std::string& call, std::function<void()> action, int skip) {
+    state().faults.emplace(call, ArmedFault{FaultKind::HostException, 0, skip, std::move(action)});
 }
 
 void clearFaults() { state().faults.clear(); }
 
 namespace {
-// Consumes the fault armed for this call, if its turn has come.
+// Consumes the fault armed for this call, if its turn has come; an armed action runs there and
+// the call goes on as if nothing were armed.
 bool takeArmed(const char* call, ArmedFault& fault) {
     auto range = state().faults.equal_range(call);
     for (auto it = range.first; it != range.second; ++it) {
@@ -26,7 +31,9 @@ bool takeArmed(const char* call, ArmedFault& fault) {
         }
         fault = it->second;
         state().faults.erase(it);
-        return true;
+        if (!fault.action) return true;
+        fault.action();
+        return false;
     }
     return false;
 }

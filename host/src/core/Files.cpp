@@ -1,6 +1,5 @@
 // File queries of the procedural interface and the Windows process start.
-#include <sys/stat.h>
-
+#include "core/FileNames.hxx"
 #include "core/HostState.hxx"
 #include "core/UfCall.hxx"
 #include "platform/win_process.h"
@@ -12,8 +11,8 @@ extern "C" {
 int UF_CFI_ask_file_exist(const char* path, int* status) try {
     if (path == nullptr || status == nullptr) return UF_err_bad_parameter_number_1;
     if (int fault = nxhost::takeFault("UF_CFI_ask_file_exist")) return fault;
-    struct stat info {};
-    *status = (::stat(path, &info) == 0) ? 0 : 1;
+    // A name that differs from a file of the folder only in letter case names that file.
+    *status = nxhost::nameTaken(path, true) ? 0 : 1;
     return 0;
 } catch (...) {
     return nxhost::ufFailure("UF_CFI_ask_file_exist");

@@ -1,11 +1,10 @@
 #include "nxhost/HostSession.hxx"
 
-#include <sys/stat.h>
-
 #include <sstream>
 
 #include "NXOpen/NXException.hxx"
 #include "NXOpen/Session.hxx"
+#include "core/FileNames.hxx"
 #include "core/HostState.hxx"
 #include "geometry/model/ModelSection.hxx"
 #include "parts/PartContents.hxx"
@@ -19,9 +18,7 @@ void setApplicationModule(int module) { state().applicationModule = module; }
 int applicationModule() { return state().applicationModule; }
 
 void createEmptyPartFile(const std::string& path, int units, bool replace) {
-    struct stat existing {};
-    // lstat: a link, even one to nothing, is something the user made there.
-    if (!replace && ::lstat(path.c_str(), &existing) == 0)
+    if (!replace && nameTaken(path, false))
         throw NXOpen::NXException(UF_PART_err_bad_file, "Cannot create part " + path + ": a file of that name exists already");
     NXOpen::PartCollection* parts = NXOpen::Session::GetSession()->Parts();
     NXOpen::Part* previousDisplay = parts->Display();

@@ -1,6 +1,7 @@
 // The stand-in's session state: one instance, replaced whole by resetSession.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -20,6 +21,7 @@ struct ArmedFault {
     FaultKind kind;
     int code;
     int skip;
+    std::function<void()> action;  // when set, runs in place of a failure
 };
 
 struct UndoMarkRecord {

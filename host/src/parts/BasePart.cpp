@@ -8,6 +8,7 @@
 #include "parts/PartFile.hxx"
 #include "parts/PartFileLock.hxx"
 #include "parts/PartLoading.hxx"
+#include "parts/PartRenaming.hxx"
 #include "uf/uf.h"
 #include "uf/uf_part.h"
 
@@ -48,9 +49,11 @@ PartSaveStatus* BasePart::SaveAs(const NXString& newFullPath) {
     } catch (const NXException& error) {
         return new PartSaveStatus({{path, error.what()}});
     }
+    const std::string oldPath = fullPath_;
     fullPath_ = path;
     modified_ = false;
     nxhost::recordEvent({nxhost::EventKind::PartSaved, "", fullPath_, 0});
+    if (oldPath != path) nxhost::partRenamed(*this, oldPath);
     return new PartSaveStatus({});
 }
 

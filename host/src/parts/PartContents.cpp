@@ -85,4 +85,11 @@ std::vector<const NXOpen::TaggedObject*> PartContents::objects() const {
     return objects;
 }
 
+void PartContents::bodiesChanged() {
+    // A section may make another one on first use while it answers: call the ones there now.
+    std::vector<PartSection*> present;
+    for (const auto& [name, content] : sections_) present.push_back(content.get());
+    for (PartSection* content : present) content->bodiesChanged();
+}
+
 }  // namespace nxhost

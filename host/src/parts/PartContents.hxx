@@ -36,6 +36,9 @@ public:
     // Appends a line for each object of the section that is not sound (a body the kernel's own
     // analysis finds invalid, a reference to an object that no longer exists), naming the object.
     virtual void check(std::vector<std::string>& findings) const { (void)findings; }
+    // Called after a body of the part was made or deleted (not while the part file is read), for
+    // sections that keep something true about the part's bodies.
+    virtual void bodiesChanged() {}
 };
 
 // A description made to be matched against another one object by object (the runner's change
@@ -67,6 +70,8 @@ public:
     std::vector<std::string> check() const;
     // The objects of every section the part has, section by section.
     std::vector<const NXOpen::TaggedObject*> objects() const;
+    // Tells every section the part has that its bodies changed.
+    void bodiesChanged();
 
     // Registered once per section kind by the area that owns it.
     static void registerSection(const std::string& name, SectionFactory factory);

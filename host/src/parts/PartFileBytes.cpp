@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "NXOpen/NXException.hxx"
+#include "nxhost/Faults.hxx"
 #include "nxhost/HostEvents.hxx"
 #include "uf/uf_part.h"
 
@@ -140,6 +141,8 @@ PartFileBytes readPartFileBytes(const std::string& path) {
             if (error == ENOENT || error == ENOTDIR) refuseOpen(path, "file not found", UF_PART_err_file_not_found);
             refuseOpen(path, "the file cannot be opened (" + systemReason(error) + ")");
         }
+        // Another program may act between the open and the lock.
+        faultPoint("readPartFileBytes");
         struct stat info {};
         if (::fstat(file.get(), &info) != 0) refuseOpen(path, "the file cannot be read (" + systemReason(errno) + ")");
         if (!S_ISREG(info.st_mode)) refuseOpen(path, notRegularReason(info));

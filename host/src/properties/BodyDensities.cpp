@@ -22,6 +22,10 @@ const bool registered = [] {
 }();
 
 constexpr int kMaterialError = 1100;
+// The part attributes the host keeps for its bodies' materials: the materials' names, and whether
+// a solid has none.
+constexpr const char* kMaterialTitle = "Material";
+constexpr const char* kMissingAssignmentsTitle = "MaterialMissingAssignments";
 
 std::string densityText(double density) {
     char text[32];
@@ -89,6 +93,15 @@ void BodyDensities::setDensity(tag_t body, double density) {
     owner_.MarkModified();
 }
 
+void BodyDensities::bodiesChanged() {
+    resolve();
+    // A part whose materials were never looked at gets no material attributes from a new body.
+    const AttributesSection& attributes = owner_.Contents().section<AttributesSection>();
+    if (records_.empty() && attributes.find(kMissingAssignmentsTitle) == nullptr && attributes.find(kMaterialTitle) == nullptr)
+        return;
+    refreshMaterialAttributes();
+}
+
 void BodyDensities::refreshMaterialAttributes() {
     std::vector<std::string> names;
     bool missing = false;
@@ -105,11 +118,11 @@ void BodyDensities::refreshMaterialAttributes() {
     for (const std::string& name : names) joined += (joined.empty() ? "" : ", ") + name;
     AttributesSection& attributes = owner_.Contents().section<AttributesSection>();
     PartAttribute material;
-    material.title = "Material";
+    material.title = kMaterialTitle;
     material.text = joined;
     attributes.set(material);
     PartAttribute missingAssignments;
-    missingAssignments.title = "MaterialMissingAssignments";
+    missingAssignments.title = kMissingAssignmentsTitle;
     missingAssignments.text = missing ? "TRUE" : "FALSE";
     attributes.set(missingAssignments);
 }

@@ -37,6 +37,9 @@ public:
     nlohmann::json save() const override;
     void load(const nlohmann::json& data) override;
     void describe(std::ostream& out) const override;
+    void linkAfterLoad() override { resolve(); }
+    // Once the part carries its material attributes, they stay true to its bodies.
+    void bodiesChanged() override;
 
     // The record of a live body of the part; null when it has none.
     const BodyDensity* find(tag_t body) const;

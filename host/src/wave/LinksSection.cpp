@@ -13,9 +13,12 @@
 #include "NXOpen/Session.hxx"
 #include "core/HostState.hxx"
 #include "core/ModelUpdate.hxx"
+#include "core/FileNames.hxx"
 #include "core/Tags.hxx"
 #include "geometry/model/ModelSection.hxx"
 #include "geometry/model/NumberText.hxx"
+#include "parts/PartRenaming.hxx"
+#include "parts/StoredPaths.hxx"
 
 namespace nxhost {
 
@@ -32,6 +35,12 @@ constexpr const char* kLinkedBodyFeature = "LINKED_BODY";
 const ModelUpdateHookRegistrar updatesLinks([] {
     for (const auto& part : state().parts) linksOf(*part).update();
     return 0;
+});
+
+// A source part saved under a new name stays the links' source; the parts that link to it change.
+const PartRenamedHookRegistrar followsRenamedSources([](NXOpen::BasePart& renamed, const std::string& oldPath) {
+    for (const auto& part : state().parts)
+        if (linksOf(*part).followSource(oldPath, renamed.FullPath().str())) part->MarkModified();
 });
 
 TopoDS_Shape placed(const TopoDS_Shape& shape, const gp_Trsf& transform) {
@@ -114,6 +123,28 @@ const BodyObject* LinksSection::sourceOf(const WaveLink& link) const {
     return model.bodies()[link.sourceIndex].get();
 }
 
+std::string LinksSection::sourceFileOf(const WaveLink& link) const {
+    if (const auto* body = findTagAs<BodyObject>(link.sourceBody)) return body->model().part().FullPath().str();
+    return link.sourcePath;
+}
+
+bool LinksSection::sourceFound(const WaveLink& link) const {
+    if (sourceOf(link) != nullptr) return true;
+    // A source part that is open but lacks the body is no source; a closed one is found by its file.
+    return NXOpen::Session::GetSession()->Parts()->FindObject(link.sourcePath) == nullptr && nameTaken(link.sourcePath, true);
+}
+
+bool LinksSection::followSource(const std::string& oldPath, const std::string& newPath) {
+    resolve();
+    bool followed = false;
+    for (WaveLink& link : links_) {
+        if (link.sourcePath != oldPath) continue;
+        link.sourcePath = newPath;
+        followed = true;
+    }
+    return followed;
+}
+
 const WaveLink& LinksSection::link(const BodyObject& source, const gp_Trsf& transform) {
     resolve();
     ModelSection& model = modelOf(owner_);
@@ -123,7 +154,8 @@ const WaveLink& LinksSection::link(const BodyObject& source, const gp_Trsf& tran
     BodyObject& copy = model.addBody(placed(source.shape(), transform));
     record.body = copy.Tag();
     record.copiedShape = source.shape();
-    record.feature = model.addFeature(kLinkedBodyFeature, {copy.Tag()}, {{"source", record.sourcePath}}).Tag();
+    // The links section names the source, relative to this part's folder when saved.
+    record.feature = model.addFeature(kLinkedBodyFeature, {copy.Tag()}, nlohmann::json::object()).Tag();
     links_.push_back(record);
     owner_.MarkModified();
     return links_.back();
@@ -187,7 +219,7 @@ nlohmann::json LinksSection::save() const {
             if (live >= 0) sourceIndex = static_cast<std::size_t>(live);
         }
         list.push_back({{"body", index},
-                        {"sourceFile", link.sourcePath},
+                        {"sourceFile", storedPathOf(sourceFileOf(link), writtenPathOf(owner_))},
                         {"sourceBody", sourceIndex},
                         {"transform", transformJson(link.transform)},
                         {"linked", link.linked}});
@@ -206,7 +238,10 @@ void LinksSection::load(const nlohmann::json& data) {
             throw std::runtime_error(where + " names no source body");
         if (!entry.contains("linked") || !entry["linked"].is_boolean()) throw std::runtime_error(where + " does not say whether it is linked");
         WaveLink link;
-        link.sourcePath = entry["sourceFile"].get<std::string>();
+        const std::string sourceFile = entry["sourceFile"].get<std::string>();
+        if (sourceFile.empty()) throw std::runtime_error(where + " names no source file");
+        // Files written before links were named relative to the part's folder name them absolute.
+        link.sourcePath = pathFromStored(sourceFile, owner_.FullPath().str());
         link.sourceIndex = entry["sourceBody"].get<std::size_t>();
         link.transform = transformFrom(entry.value("transform", nlohmann::json()), where);
         link.linked = entry["linked"].get<bool>();
@@ -222,10 +257,12 @@ void LinksSection::describe(std::ostream& out) const {
         const std::ptrdiff_t index = bodyIndex(model, link.body);
         if (index < 0) continue;
         const gp_XYZ shift = link.transform.TranslationPart();
-        out << "    body:" << index << " from body:" << link.sourceIndex << " of " << link.sourcePath << ", moved by ("
+        out << "    body:" << index << " from body:" << link.sourceIndex << " of "
+            << storedPathOf(sourceFileOf(link), owner_.FullPath().str()) << ", moved by ("
             << listingText(shift.X()) << ", " << listingText(shift.Y()) << ", " << listingText(shift.Z()) << ")"
             << (turns(link.transform) ? " and turned" : "")
-            << (link.linked ? ", associative" : ", link broken") << "\n";
+            << (!link.linked ? ", link broken" : sourceFound(link) ? ", associative" : ", link broken (source not found)")
+            << "\n";
     }
 }
 

@@ -90,7 +90,8 @@ int UF_WAVE_ask_link_source(tag_t linked_feature, logical /*allow_load*/, tag_t*
     if (source == nullptr) return UF_err_bad_parameter_number_3;
     const nxhost::WaveLink* link = linkOf(linked_feature);
     if (link == nullptr) return UF_WAVE_err_not_a_link;
-    *source = link->linked && nxhost::findTag(link->sourceBody) ? link->sourceBody : NULL_TAG;
+    const nxhost::BodyObject* body = sectionOf(linked_feature)->sourceOf(*link);
+    *source = body ? body->Tag() : NULL_TAG;
     return 0;
 } catch (...) {
     return nxhost::ufFailure("UF_WAVE_ask_link_source");

@@ -26,6 +26,7 @@ namespace {
 
 using namespace NXOpen;
 using nxhost::testing::HostTest;
+using nxhost::testing::hostRefusalOf;
 using nxhost::testing::readFile;
 using nxhost::testing::ScratchDir;
 namespace fs = std::filesystem;
@@ -36,16 +37,6 @@ Part& openPart(const std::string& path) {
     auto* part = dynamic_cast<Part*>(parts()->Open(path));
     parts()->SetDisplay(part);
     return *part;
-}
-
-// The message the call threw, empty when it threw none.
-std::string refusalOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const NXException& e) {
-        return e.what();
-    }
-    return "";
 }
 
 // SaveAs reports a file it could not write in its save status, not by throwing.
@@ -134,7 +125,7 @@ TEST_F(HostTest, AFailedSaveLeavesTheOldFileWhole) {
         test.spoil(path, part);
         const std::string before = readFile(path);
         const mode_t mode = modeOf(path);
-        const std::string refusal = refusalOf([&] { test.save(part); });
+        const std::string refusal = hostRefusalOf([&] { test.save(part); });
         EXPECT_EQ(refusal.rfind("Cannot save part " + path, 0), 0u) << test.what << ": " << refusal;
         EXPECT_NE(refusal.find(test.reason), std::string::npos) << test.what << ": " << refusal;
         EXPECT_EQ(readFile(path), before) << test.what;
@@ -159,7 +150,7 @@ TEST_F(HostTest, ANewPartReplacesAnExistingFileOnlyWhenAsked) {
     fs::create_symlink(scratch.file("nothing.prt"), scratch.file("dangling.prt"));
 
     for (const std::string& existing : {path, scratch.file("dangling.prt")}) {
-        EXPECT_EQ(refusalOf([&] { nxhost::createEmptyPartFile(existing, 2); }),
+        EXPECT_EQ(hostRefusalOf([&] { nxhost::createEmptyPartFile(existing, 2); }),
                   "Cannot create part " + existing + ": a file of that name exists already");
     }
     EXPECT_EQ(readFile(path), saved);
@@ -181,7 +172,7 @@ TEST_F(HostTest, APartHeldByOneSessionIsReadOnlyInAnother) {
     std::unique_ptr<Part> other = nxhost::readPartFile(path);
     EXPECT_TRUE(other->FileLock().isReadOnly());
     nxhost::createBlock(*other, Point3d(0, 0, 0), 20, 20, 20);
-    EXPECT_EQ(refusalOf([&] { other->Save(); }),
+    EXPECT_EQ(hostRefusalOf([&] { other->Save(); }),
               "Cannot save part " + path + ": it was opened read-only, because another session has it open");
     EXPECT_EQ(saveAsRefusal(*other, path), "Cannot save part " + path + ": another session has the part open");
     EXPECT_EQ(readFile(path), before) << "the held file is as it was";

@@ -16,6 +16,7 @@
 #include "nxhost/HostSession.hxx"
 #include "nxhost/Materials.hxx"
 #include "nxhost/ModelFactory.hxx"
+#include "uf/uf_obj.h"
 
 namespace {
 
@@ -97,6 +98,53 @@ TEST_F(ModelTest, MaterialsWriteThePartsMaterialAttributes) {
     EXPECT_THROW(nxhost::assignMaterial(*nxhost::createSheet(part(), Point3d(0, 0, 0), 5, 5), "Steel", 7850), NXOpen::NXException);
     EXPECT_THROW(nxhost::assignMaterial(*steel, "", 7850), NXOpen::NXException);
     EXPECT_THROW(nxhost::assignMaterial(*steel, "Steel", 0), NXOpen::NXException);
+}
+
+// Once a part carries its material attributes, every body made, consumed or deleted keeps them
+// true: a new solid lacks a material until one is assigned, and a deleted body takes its material
+// out of the list. A part whose materials were never looked at gets no such attributes.
+TEST_F(ModelTest, TheMaterialAttributesFollowTheBodies) {
+    const auto attributes = [](NXOpen::Part& part) {
+        std::string text;
+        for (const char* title : {"Material", "MaterialMissingAssignments"})
+            text += (text.empty() ? "" : "; ") +
+                    (part.HasUserAttribute(title, NXOpen::BasePart::AttributeTypeString, -1) ? part.GetStringAttribute(title).str()
+                                                                                             : std::string("<missing>"));
+        return text;
+    };
+    nxhost::createBlock(part(), Point3d(0, 0, 0), 10, 10, 10);
+    EXPECT_EQ(attributes(part()), "<missing>; <missing>");
+
+    nxhost::resetSession();
+    NXOpen::Part& fresh = nxhost::testing::openNewModelPart(scratch().file("materials.prt"));
+    NXOpen::Body* steel = nxhost::createBlock(fresh, Point3d(0, 0, 0), 100, 50, 20);
+    nxhost::assignMaterial(*steel, "Steel", 7850);
+    EXPECT_EQ(attributes(fresh), "Steel; FALSE");
+    NXOpen::Body* added = nxhost::createBlock(fresh, Point3d(50, 0, 0), 100, 50, 20);
+    EXPECT_EQ(attributes(fresh), "Steel; TRUE") << "a new solid has no material";
+    nxhost::createSheet(fresh, Point3d(0, 0, 100), 10, 10);
+    EXPECT_EQ(attributes(fresh), "Steel; TRUE") << "sheets take no material";
+    nxhost::combineBodies(fresh, steel, added, NXOpen::Features::Feature::BooleanTypeUnite);
+    EXPECT_EQ(attributes(fresh), "Steel; FALSE") << "the tool without material is consumed";
+    NXOpen::Body* copper = nxhost::createBlock(fresh, Point3d(300, 0, 0), 10, 10, 10);
+    nxhost::assignMaterial(*copper, "Copper", 8960);
+    EXPECT_EQ(attributes(fresh), "Steel, Copper; FALSE");
+    {
+        nxhost::testing::UfSession uf;
+        ASSERT_EQ(UF_OBJ_delete_object(copper->Tag()), 0);
+    }
+    EXPECT_EQ(attributes(fresh), "Steel; FALSE") << "a deleted body takes its material along";
+
+    // Read back from its file, the part still keeps them true.
+    const std::string path = fresh.FullPath().str();
+    fresh.Save();
+    nxhost::resetSession();
+    auto* reopened = dynamic_cast<NXOpen::Part*>(NXOpen::Session::GetSession()->Parts()->Open(path));
+    ASSERT_NE(reopened, nullptr);
+    nxhost::createBlock(*reopened, Point3d(0, 0, 200), 10, 10, 10);
+    EXPECT_EQ(attributes(*reopened), "Steel; TRUE");
+    EXPECT_NEAR(massOf(*reopened), 0.785 * 1.5 + 1000 * 1e-9 * nxhost::kDefaultDensity, 1e-9)
+        << "the steel keeps its density";
 }
 
 TEST_F(ModelTest, MaterialsAndDensitiesAreSavedWithThePart) {

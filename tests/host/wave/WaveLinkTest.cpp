@@ -1,11 +1,19 @@
 // WAVE links of the stand-in: the copy is a real body in the target part, placed by the transform;
-// an associative link follows its source on update, a broken one does not; links are saved.
+// an associative link follows its source on update, a broken one does not; links are saved naming
+// their source relative to their part's folder, follow a source saved under a new name, and a
+// link whose source cannot be found is reported broken.
 #include <filesystem>
+#include <memory>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "NXOpen/Body.hxx"
 #include "NXOpen/BodyCollection.hxx"
 #include "NXOpen/PartCollection.hxx"
+#include "NXOpen/Features/Feature.hxx"
+#include "NXOpen/Features/FeatureCollection.hxx"
+#include "NXOpen/PartSaveStatus.hxx"
 #include "NXOpen/Session.hxx"
 #include "TestGeometry.hxx"
 #include "nxhost/HostSession.hxx"
@@ -102,6 +110,138 @@ TEST_F(WaveLinks, LinksAreSavedAndFollowTheirSourceAfterLoading) {
     UfSession uf;
     ASSERT_EQ(UF_MODL_update(), 0);
     EXPECT_GT(target->Bodies()->ToArray().front()->GetFaces().size(), 6u);
+}
+
+std::string linkedSourceFile(const std::string& partFile) {
+    return nlohmann::json::parse(nxhost::testing::readFile(partFile))["sections"]["links"][0]["sourceFile"].get<std::string>();
+}
+
+NXOpen::Part* openPart(const std::string& path) {
+    return dynamic_cast<NXOpen::Part*>(NXOpen::Session::GetSession()->Parts()->Open(path));
+}
+
+// Whether the linked copy in the part has taken its source's blend (a block has six faces).
+bool followedTheBlend(NXOpen::Part& target) {
+    return target.Bodies()->ToArray().size() == 1 && target.Bodies()->ToArray().front()->GetFaces().size() > 6;
+}
+
+// The link names its source relative to the folder of the file written, so the folder can move
+// as a whole; the target saved elsewhere names it from there.
+TEST_F(WaveLinks, ALinkNamesItsSourceRelativeToItsPartsFolder) {
+    {
+        UfSession uf;
+        tag_t feature = NULL_TAG;
+        ASSERT_EQ(UF_WAVE_create_linked_body(body_->Tag(), NULL_TAG, target_->Tag(), false, &feature), 0);
+    }
+    source_->Save();
+    target_->Save();
+    EXPECT_EQ(linkedSourceFile(target_->FullPath().str()), "model.prt");
+    EXPECT_EQ(nxhost::testing::readFile(target_->FullPath().str()).find(scratch().path()), std::string::npos)
+        << "no absolute path in the file";
+    std::filesystem::create_directories(scratch().file("deeper/down"));
+    delete target_->SaveAs(scratch().file("deeper/down/target.prt"));
+    EXPECT_EQ(linkedSourceFile(scratch().file("deeper/down/target.prt")), "../../model.prt");
+    EXPECT_NE(nxhost::describePart(*target_).find("from body:0 of ../../model.prt, moved by (0, 0, 0), associative"),
+              std::string::npos)
+        << nxhost::describePart(*target_);
+
+    // Moved to another folder, the pair still holds: the copy follows its source on an update.
+    nxhost::resetSession();
+    nxhost::testing::ScratchDir elsewhere;
+    const std::string moved = elsewhere.file("project");
+    std::filesystem::rename(scratch().path(), moved);
+    std::filesystem::create_directories(scratch().path());  // the scratch folder removes itself
+    NXOpen::Part* source = openPart(moved + "/model.prt");
+    NXOpen::Part* target = openPart(moved + "/deeper/down/target.prt");
+    ASSERT_TRUE(source && target);
+    NXOpen::Session::GetSession()->Parts()->SetDisplay(source);
+    EXPECT_NE(nxhost::describePart(*target).find("associative"), std::string::npos) << nxhost::describePart(*target);
+    nxhost::createEdgeBlend(*source->Bodies()->ToArray().front()->GetEdges().front(), 3.0);
+    UfSession uf;
+    ASSERT_EQ(UF_MODL_update(), 0);
+    EXPECT_TRUE(followedTheBlend(*target));
+}
+
+// Files that name the source by its absolute path, as links were saved before, still load and
+// follow their source; the next save names it relative.
+TEST_F(WaveLinks, ALinkSavedWithAnAbsolutePathStillFollowsItsSource) {
+    {
+        UfSession uf;
+        tag_t feature = NULL_TAG;
+        ASSERT_EQ(UF_WAVE_create_linked_body(body_->Tag(), NULL_TAG, target_->Tag(), false, &feature), 0);
+    }
+    const std::string targetPath = target_->FullPath().str();
+    const std::string sourcePath = source_->FullPath().str();
+    source_->Save();
+    target_->Save();
+    nlohmann::json file = nlohmann::json::parse(nxhost::testing::readFile(targetPath));
+    file["sections"]["links"][0]["sourceFile"] = sourcePath;
+    nxhost::testing::writeFile(targetPath, file.dump(2));
+
+    nxhost::resetSession();
+    NXOpen::Part* source = openPart(sourcePath);
+    NXOpen::Part* target = openPart(targetPath);
+    ASSERT_TRUE(source && target);
+    NXOpen::Session::GetSession()->Parts()->SetDisplay(source);
+    nxhost::createEdgeBlend(*source->Bodies()->ToArray().front()->GetEdges().front(), 3.0);
+    {
+        UfSession uf;
+        ASSERT_EQ(UF_MODL_update(), 0);
+    }
+    EXPECT_TRUE(followedTheBlend(*target));
+    target->Save();
+    EXPECT_EQ(linkedSourceFile(targetPath), "model.prt");
+}
+
+// A source part saved under a new name stays the source: the linking part names the new file and
+// is to be saved. A link whose source file is gone is broken, never associative.
+TEST_F(WaveLinks, ALinkFollowsItsSourceToANewNameAndIsBrokenWithoutIt) {
+    tag_t feature = NULL_TAG;
+    {
+        UfSession uf;
+        ASSERT_EQ(UF_WAVE_create_linked_body(body_->Tag(), NULL_TAG, target_->Tag(), false, &feature), 0);
+    }
+    const std::string targetPath = target_->FullPath().str();
+    source_->Save();
+    target_->Save();
+
+    // Loaded from their files, then the source saved under a new name.
+    nxhost::resetSession();
+    NXOpen::Part* source = openPart(scratch().file("model.prt"));
+    NXOpen::Part* target = openPart(targetPath);
+    ASSERT_TRUE(source && target);
+    EXPECT_FALSE(target->IsModified());
+    const std::unique_ptr<NXOpen::PartSaveStatus> status(source->SaveAs(scratch().file("model2.prt")));
+    ASSERT_EQ(status->NumberUnsavedParts(), 0);
+    EXPECT_TRUE(target->IsModified()) << "the part that links to it names the new file";
+    EXPECT_NE(nxhost::describePart(*target).find("of model2.prt, moved by (0, 0, 0), associative"), std::string::npos)
+        << nxhost::describePart(*target);
+    {
+        UfSession uf;
+        tag_t sourceBody = NULL_TAG;
+        ASSERT_EQ(UF_WAVE_ask_link_source(target->Features()->ToArray().front()->Tag(), false, &sourceBody), 0);
+        EXPECT_EQ(sourceBody, source->Bodies()->ToArray().front()->Tag());
+    }
+    target->Save();
+    EXPECT_EQ(linkedSourceFile(targetPath), "model2.prt");
+
+    // Opened alone, a link whose source file is there is associative; once it is gone, broken.
+    struct Case {
+        const char* why;
+        const char* removed;
+        const char* state;
+    };
+    for (const Case& c : {Case{"source there", nullptr, "of model2.prt, moved by (0, 0, 0), associative\n"},
+                          Case{"source gone", "model2.prt", "of model2.prt, moved by (0, 0, 0), link broken (source not found)\n"}}) {
+        SCOPED_TRACE(c.why);
+        nxhost::resetSession();
+        if (c.removed) std::filesystem::remove(scratch().file(c.removed));
+        NXOpen::Part* alone = openPart(targetPath);
+        ASSERT_NE(alone, nullptr);
+        const std::string info = nxhost::describePart(*alone);
+        EXPECT_NE(info.find(c.state), std::string::npos) << info;
+        EXPECT_EQ(info.find("associative") != std::string::npos, c.removed == nullptr) << info;
+    }
 }
 
 }  // namespace

@@ -97,27 +97,33 @@ TEST_F(ProjectInitTest, NumbersUpToNinetyEightBytesAreTaken) {
 }
 
 // A second finish into the same folder would open the first project and write over its data: it is
-// refused before anything is cloned.
+// refused before anything is cloned. File names are compared without regard to letter case.
 TEST_F(ProjectInitTest, AnExistingTopFileInTheFolderIsNeverOverwritten) {
-    const std::pair<const char*, const char*> cases[] = {
-        {zentrik::testing::kNumberFirstRule, "P100_zentrikAss.prt"},
-        {zentrik::testing::kNumberLastRule, "zentrikAss_P100.prt"},
+    struct Case {
+        const char* rule;
+        const char* top;       // the top file the wizard would write
+        const char* existing;  // the file already in the folder
     };
-    for (const auto& [rule, top] : cases) {
-        SCOPED_TRACE(rule);
+    const Case cases[] = {
+        {zentrik::testing::kNumberFirstRule, "P100_zentrikAss.prt", "P100_zentrikAss.prt"},
+        {zentrik::testing::kNumberLastRule, "zentrikAss_P100.prt", "zentrikAss_P100.prt"},
+        {zentrik::testing::kNumberFirstRule, "P100_zentrikAss.prt", "p100_ZENTRIKASS.PRT"},
+    };
+    for (const auto& [rule, top, existing] : cases) {
+        SCOPED_TRACE(existing);
         nxhost::resetSession();
         openNewPart();
         std::filesystem::remove_all(projectFolder());
         std::filesystem::create_directory(projectFolder());
-        nxhost::testing::writeFile(inProject(top), "the first project");
+        nxhost::testing::writeFile(inProject(existing), "the first project");
         WizardInput input = completeInput();
         input.rule = rule;
         enter(input, true);
         pressProjectInit();
         EXPECT_EQ(messages(), std::vector<std::string>{std::string("项目目录中已有顶层文件 ") + top +
                                                        "，已有的项目不会被覆盖，请换一个项目编号或项目目录!"});
-        EXPECT_EQ(filesIn(projectFolder()), std::vector<std::string>{top});
-        EXPECT_EQ(nxhost::testing::readFile(inProject(top)), "the first project");
+        EXPECT_EQ(filesIn(projectFolder()), std::vector<std::string>{existing});
+        EXPECT_EQ(nxhost::testing::readFile(inProject(existing)), "the first project");
         EXPECT_TRUE(partsOpenedBesidesTheWorkPart().empty());
         EXPECT_EQ(closedWith(), "Cancel");
     }

@@ -1,6 +1,8 @@
 // Rename component: the part is written under the new name in its folder, the assemblies that use
 // it are saved naming the new file, and the old file is deleted; every refusal leaves the files as
 // they were.
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -25,6 +27,7 @@ constexpr const char* kNotLoaded = "组件没有完全加载！";
 constexpr const char* kNoName = "请输入新的组件名称，不能为空！";
 constexpr const char* kNameExists = "新的组件名称已经存在，请指定新名称！";
 constexpr const char* kSaveAsFailed = "另存失败！";
+constexpr const char* kOldFileMissing = "组件不存在，删除失败！";
 constexpr const char* kNameNotAFileName =
     "新的组件名称会成为文件名：不能是“.”或“..”，不能含有 \\ / : * ? \" < > | 或控制字符，首尾也不能是空格或点！";
 
@@ -84,6 +87,9 @@ TEST_F(RenameComponent, RefusedNamesChangeNoFile) {
         {"", kNoName},
         {"top", kNameExists},
         {"gear", kNameExists},
+        // File names are compared without regard to letter case.
+        {"GEAR", kNameExists},
+        {"Top", kNameExists},
         {"sub/gear", kNameNotAFileName},
         {"..\\gear", kNameNotAFileName},
         {"c:gear", kNameNotAFileName},
@@ -133,6 +139,8 @@ TEST_F(RenameComponent, FailedSavesKeepTheOldFile) {
     const Case cases[] = {
         {"the save under the new name throws", "BasePart::SaveAs", nxhost::FaultKind::StandardException, kSaveAsFailed},
         {"the save under the new name is refused", "BasePart::SaveAs", nxhost::FaultKind::HostException, kSaveAsFailed},
+        // Save As answers a file it could not write in its status, without throwing.
+        {"the new file cannot be written", "writePartFile", nxhost::FaultKind::HostException, kSaveAsFailed},
         {"the assembly cannot be saved", "BasePart::Save", nxhost::FaultKind::HostException,
          "装配保存失败，旧文件未删除：" + inFolder("top.prt")},
     };
@@ -150,6 +158,95 @@ TEST_F(RenameComponent, FailedSavesKeepTheOldFile) {
         EXPECT_EQ(nxhost::testing::readFile(inFolder("top.prt")), top);
         nxhost::clearFaults();
         std::remove(inFolder("gear_v2.prt").c_str());
+    }
+}
+
+// The copy under the new name is written and the assembly names it; an old file that is gone, or
+// that cannot be deleted, is named in a message.
+TEST_F(RenameComponent, AnOldFileThatCannotBeDeletedIsReported) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* why;
+        std::function<void(const std::string& old)> spoil;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"the old file is gone", [](const std::string& old) { fs::remove(old); }, kOldFileMissing},
+        {"a folder with a file in it took the old name",
+         [](const std::string& old) {
+             fs::remove(old);
+             fs::create_directory(old);
+             nxhost::testing::writeFile(old + "/kept.txt", "kept");
+         },
+         "旧文件删除失败：" + inFolder("gear.prt")},
+    };
+    const auto original = snapshot(scratch().path());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        nxhost::resetSession();
+        for (const auto& entry : fs::directory_iterator(scratch().path())) fs::remove_all(entry.path());
+        for (const auto& [file, text] : original) {
+            fs::create_directories(fs::path(inFolder(file)).parent_path());
+            nxhost::testing::writeFile(inFolder(file), text);
+        }
+        openAssembly();
+        c.spoil(inFolder("gear.prt"));
+        nxhost::user().select("selection0", {"gear"}).set("string0", "gear_v2").apply().cancel();
+        press(kButton);
+        EXPECT_EQ(messages(), Texts{c.message});
+        EXPECT_TRUE(fs::is_regular_file(inFolder("gear_v2.prt")));
+        nxhost::resetSession();
+        openAssembly();
+        EXPECT_EQ(componentFiles(), (Texts{"gear -> " + inFolder("gear_v2.prt"), "plate -> " + inFolder("sub/plate.prt")}));
+    }
+}
+
+// A part holding a body linked from the renamed part is saved naming the new file, so the link
+// keeps its source once the old file is deleted; a linking part that cannot be saved keeps the old
+// file.
+TEST_F(RenameComponent, PartsLinkedToTheRenamedPartNameItsNewFile) {
+    struct Case {
+        const char* why;
+        bool saveFails;
+        Texts messages;
+        std::string linkedFrom;  // as the plate's link names its source on disk
+    };
+    const Case cases[] = {
+        {"the linking part is saved", false, {}, "../gear_v2.prt"},
+        {"the linking part cannot be saved", true, {"链接部件保存失败，旧文件未删除：" + inFolder("sub/plate.prt")}, ""},
+    };
+    const auto original = snapshot(scratch().path());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        nxhost::resetSession();
+        for (const auto& [file, text] : original) nxhost::testing::writeFile(inFolder(file), text);
+        std::remove(inFolder("gear_v2.prt").c_str());
+        openAssembly();
+        nxhost::user()
+            .select("selectionObject", {"gear/body:0"})
+            .select("selectionParent", {"plate"})
+            .set("toggleAssociate", "true")
+            .ok();
+        press("ZENTRIK_ADDOBJ2COMP_BTN");
+        ASSERT_TRUE(messages().empty()) << transcript();
+        // The assembly is saved first, then the plate.
+        if (c.saveFails) nxhost::injectFault("BasePart::Save", nxhost::FaultKind::HostException, 1, 1);
+        nxhost::user().select("selection0", {"gear"}).set("string0", "gear_v2").apply().cancel();
+        press(kButton);
+        nxhost::clearFaults();
+        EXPECT_EQ(messages(), c.messages);
+        EXPECT_EQ(std::filesystem::exists(inFolder("gear.prt")), c.saveFails);
+
+        nxhost::resetSession();
+        auto* plate = dynamic_cast<NXOpen::Part*>(NXOpen::Session::GetSession()->Parts()->Open(inFolder("sub/plate.prt")));
+        ASSERT_NE(plate, nullptr);
+        const std::string info = nxhost::describePart(*plate);
+        if (c.linkedFrom.empty()) {
+            EXPECT_EQ(info.find("from body:0"), std::string::npos) << "the plate on disk is as it was: " << info;
+        } else {
+            EXPECT_NE(info.find("from body:0 of " + c.linkedFrom + ", moved by"), std::string::npos) << info;
+            EXPECT_NE(info.find(", associative\n"), std::string::npos) << info;
+        }
     }
 }
 

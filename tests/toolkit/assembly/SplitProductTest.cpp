@@ -149,6 +149,9 @@ TEST_F(SplitProduct, RefusalsMakeNothing) {
         {" insert", kNameNotAFileName},
         {"insert.", kNameNotAFileName},
         {"gear", "部件文件已经存在，不会覆盖，请换一个部件名：" + inFolder("gear.prt")},
+        // File names are compared without regard to letter case.
+        {"GEAR", "部件文件已经存在，不会覆盖，请换一个部件名：" + inFolder("GEAR.prt")},
+        {"Top", "部件文件已经存在，不会覆盖，请换一个部件名：" + inFolder("Top.prt")},
     };
     const auto before = snapshot(scratch().path());
     for (const Case& c : cases) {

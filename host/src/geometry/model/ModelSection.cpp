@@ -78,6 +78,7 @@ BodyObject& ModelSection::addBody(const TopoDS_Shape& shape, int color) {
     if (!loading_) requireInsideModellingRange(shape, part_.PartUnits(), "The body");
     bodies_.push_back(std::make_unique<BodyObject>(*this, shape, color));
     touch();
+    if (!loading_) part_.Contents().bodiesChanged();
     return *bodies_.back();
 }
 
@@ -86,6 +87,7 @@ void ModelSection::deleteBody(const BodyObject& body) {
     eraseObject(bodies_, &body);
     dropOutput(tag);
     touch();
+    if (!loading_) part_.Contents().bodiesChanged();
 }
 
 NXOpen::Curve& ModelSection::addCurve(CurveRecord record, int color) {
