@@ -9,10 +9,11 @@ void collectTreeRootNodes(NXOpen::BlockStyler::Tree* tree, std::vector<NXOpen::B
 }
 
 void deleteAllTreeNodes(NXOpen::BlockStyler::Tree* tree) {
-    // Collect first: deleting a node while walking its siblings would lose the walk.
+    // Collect first: deleting a node while walking its siblings would lose the walk. The last go
+    // first, so the list never closes up behind a deleted node.
     std::vector<NXOpen::BlockStyler::Node*> topNodes;
     collectTreeRootNodes(tree, topNodes);
-    for (NXOpen::BlockStyler::Node* node : topNodes) tree->DeleteNode(node);
+    for (auto node = topNodes.rbegin(); node != topNodes.rend(); ++node) tree->DeleteNode(*node);
 }
 
 }  // namespace zentrik

@@ -1,11 +1,14 @@
 // What a press changed: the work part's objects created, changed and deleted (as `nxhost info`
-// describes them, so each line carries the object's kind and a position or size), the files
-// written or removed in the watched folders, and the undo marks set.
+// describes them, so each line carries the object's kind and a position or size, and an edit
+// its old and new values), the files written or removed in the watched folders, and the undo
+// marks set.
 #pragma once
 
 #include <map>
 #include <string>
 #include <vector>
+
+#include "PartObjects.hxx"
 
 namespace nxhost::runner {
 
@@ -29,7 +32,7 @@ private:
     std::vector<std::string> folders_;
     FileStates files_;
     std::string workPath_;
-    std::vector<std::string> workLines_;
+    PartObjects workObjects_;
 };
 
 }  // namespace nxhost::runner

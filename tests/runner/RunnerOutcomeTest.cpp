@@ -149,8 +149,8 @@ TEST_F(RunnerOutcome, APressSaysWhatItChanged) {
                                     " --script " ZENTRIK_EXAMPLES_DIR "/cam/create_batch.script");
     EXPECT_EQ(groups.exitCode, 0) << groups.output;
     // Without CAM preferences the batch is named after the program root's first group.
-    for (const char* line : {"\nchanges:\n", "  created: CAM setup > program order > NC_PROGRAM > PROGRAM01\n",
-                             "  created: CAM setup > program order > NC_PROGRAM > PROGRAM04\n"})
+    for (const char* line : {"\nchanges:\n", "  created: CAM setup > program order > NC_PROGRAM > PROGRAM01 (tag ",
+                             "  created: CAM setup > program order > NC_PROGRAM > PROGRAM04 (tag "})
         EXPECT_TRUE(contains(groups.output, line)) << line << "\n" << groups.output;
     EXPECT_FALSE(contains(groups.output, "PROGRAM05")) << groups.output;
 
@@ -178,8 +178,9 @@ TEST_F(RunnerOutcome, ChangedObjectsAreToldFromCreatedAndDeletedOnes) {
     nxhost::testing::writeFile(drawing, nxhost::testing::readFile(ZENTRIK_EXAMPLES_DIR "/drafting/dimensions.prt"));
     const RunnerRun fit = runner("press Draftmate DMT_FIT_BTN --part " + drawing + " --script " ZENTRIK_EXAMPLES_DIR "/drafting/zone_f7.script");
     EXPECT_EQ(fit.exitCode, 0) << fit.output;
-    EXPECT_TRUE(contains(fit.output, "  changed: dimensions > dimension:4 (tag ")) << fit.output;
-    EXPECT_TRUE(contains(fit.output, ") > tolerance: limit and fit f7, shown as symbol and tolerance\n")) << fit.output;
+    EXPECT_TRUE(contains(fit.output, "  changed: dimensions > dimension:4 \"C600\" > tolerance: limit and fit f7, shown as symbol and "
+                                     "tolerance (none → limit and fit f7, shown as symbol and tolerance)\n"))
+        << fit.output;
     EXPECT_FALSE(contains(fit.output, "deleted: ")) << fit.output;
 
     const std::string blocks = scratch.file("touching_blocks.prt");

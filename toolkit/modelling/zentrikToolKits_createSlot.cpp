@@ -1,8 +1,10 @@
 #include "toolkit/modelling/zentrikToolKits_createSlot.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -42,27 +44,13 @@ namespace {
 
 constexpr const char* kNoWallMessage = "没有找到合适的竖直面，请重新核定您的输入.";
 constexpr const char* kNoCornerMessage = "没有找到合适的竖直边，请重新核定您的输入.";
+constexpr const char* kDiameterNotPositiveMessage = "直径必须大于零，请重新核定您的输入.";
 constexpr const char* kSetName = "ZENTrik_SlotFeature";
 
 // A block from UF_allocate_memory, given back with UF_free however the code leaves.
 struct HostFree {
     void operator()(void* block) const { UF_free(block); }
 };
-
-// The corner edges between the faces: the edges each unordered pair of them shares, each edge once,
-// in the order the pairs and their edges come.
-std::vector<tag_t> cornerEdges(const std::vector<tag_t>& faces) {
-    std::vector<tag_t> edges;
-    for (std::size_t i = 0; i < faces.size(); ++i) {
-        for (std::size_t j = i + 1; j < faces.size(); ++j) {
-            zentrik::UfList shared;
-            if (UF_MODL_ask_shared_edges(faces[i], faces[j], shared.out()) != 0) continue;
-            for (tag_t edge : shared.items())
-                if (std::find(edges.begin(), edges.end(), edge) == edges.end()) edges.push_back(edge);
-        }
-    }
-    return edges;
-}
 
 // A corner edge runs between two distinct end points.
 bool isOpenEdge(tag_t edge, double tolerance) {
@@ -72,6 +60,24 @@ bool isOpenEdge(tag_t edge, double tolerance) {
     int same = 0;
     UF_VEC3_is_equal(start, end, tolerance, &same);
     return same == 0;
+}
+
+// The corner edges around the ring of neighbours: the edges each neighbour shares with the next
+// one, and the last with the first, each edge once (two neighbours meet twice around the ring).
+// Nothing when two neighbours in turn share no edge or a shared edge is closed: the whole ring is
+// read before any cylinder is made, so a refused face changes nothing.
+std::optional<std::vector<tag_t>> ringCornerEdges(const std::vector<tag_t>& faces, double tolerance) {
+    std::vector<tag_t> edges;
+    for (std::size_t i = 0; i < faces.size(); ++i) {
+        zentrik::UfList shared;
+        if (UF_MODL_ask_shared_edges(faces[i], faces[(i + 1) % faces.size()], shared.out()) != 0 || shared.items().empty())
+            return std::nullopt;
+        for (tag_t edge : shared.items()) {
+            if (!isOpenEdge(edge, tolerance)) return std::nullopt;
+            if (std::find(edges.begin(), edges.end(), edge) == edges.end()) edges.push_back(edge);
+        }
+    }
+    return edges;
 }
 
 }  // namespace
@@ -125,23 +131,26 @@ int zentrikToolKits_createSlot::apply_cb() {
             return 1;
         }
         const double diameter = zentrik::requireBlock(radius_dimValue, "radius_dimValue").Value();
+        if (!(diameter > 0.0) || !std::isfinite(diameter)) {
+            uc1601(kDiameterNotPositiveMessage, 1);
+            return 1;
+        }
 
         zentrik::UfList adjacent;
         if (UF_MODL_ask_adjac_faces(selected.front()->Tag(), adjacent.out()) != 0 || adjacent.items().empty()) {
             uc1601(kNoWallMessage, 1);
             return 1;
         }
-        // Every corner is checked before the first cylinder, so a refused selection changes nothing.
         double tolerance = 0.0;
         UF_MODL_ask_distance_tolerance(&tolerance);
-        const std::vector<tag_t> edges = cornerEdges(adjacent.items());
-        if (edges.empty() || std::any_of(edges.begin(), edges.end(), [&](tag_t edge) { return !isOpenEdge(edge, tolerance); })) {
+        const std::optional<std::vector<tag_t>> edges = ringCornerEdges(adjacent.items(), tolerance);
+        if (!edges) {
             uc1601(kNoCornerMessage, 1);
             return 1;
         }
 
         std::vector<tag_t> features;
-        for (tag_t edge : edges) {
+        for (tag_t edge : *edges) {
             unsigned int feature = NULL_TAG;
             if (createCylinder(edge, diameter, &feature) == 0) features.push_back(feature);
         }

@@ -12,6 +12,7 @@ enum class FaultKind {
     NonStandardException,  // an object of a type not derived from std::exception
     ErrorStatus,           // a procedural call returns the code; an object-interface call throws NXException
     KernelFailure,         // the geometry kernel's Standard_Failure, as a failing kernel call throws it
+    NothingMade,           // a builder's Commit makes nothing and returns no object (see commitFault)
 };
 
 // The type thrown for FaultKind::NonStandardException.
@@ -32,5 +33,9 @@ void clearFaults();
 int takeFault(const char* call);
 // For object-interface calls: every armed kind throws.
 void faultPoint(const char* call);
+// For a builder's Commit that can report failure by making nothing: true when NothingMade is armed
+// for it, and the commit then changes nothing and returns no object; every other kind throws as at
+// faultPoint. NothingMade armed for a call without this point throws std::logic_error there.
+bool commitFault(const char* call);
 
 }  // namespace nxhost

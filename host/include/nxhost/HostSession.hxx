@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace NXOpen {
@@ -30,6 +31,11 @@ void createEmptyPartFile(const std::string& path, int units, bool replace = fals
 
 // A part's contents as `nxhost info` prints them.
 std::string describePart(const NXOpen::Part& part);
+// The same, section by section (model, drawings, PMI, CAM ...) with each section's name, the model
+// even while it holds nothing, and with every object's tag given, also where `info` names an
+// object without it: what two descriptions of one part are matched by, object by object. A part
+// whose file held no model gets its model (at its defaults) here, as any command would give it one.
+std::vector<std::pair<std::string, std::string>> describeSections(NXOpen::Part& part);
 
 // What is not sound in the part, one line each naming the object: bodies that the kernel's own
 // analysis finds invalid (a face whose wire is open, a solid of negative volume or with an open

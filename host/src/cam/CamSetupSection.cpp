@@ -41,12 +41,16 @@ void CamSetupSection::describe(std::ostream& out) const {
     if (model.templateTypes().empty()) out << " (none)";
     for (const std::string& type : model.templateTypes()) out << " " << type;
     out << "\n    program order:\n";
+    // Matched descriptions carry each object's tag, so a renamed or edited object reads as itself.
+    const bool identified = isDescribedForMatching(out);
     std::function<void(const NXOpen::CAM::CAMObject&, int)> print = [&](const NXOpen::CAM::CAMObject& object, int depth) {
         out << std::string(static_cast<std::size_t>(6 + 2 * depth), ' ') << object.Name().str();
+        if (identified) out << " (tag " << object.Tag() << ")";
         if (auto* operation = dynamic_cast<const NXOpen::CAM::Operation*>(&object)) {
             const OperationData& data = model.operationData(*operation);
-            out << " (" << data.type << ", tool number " << data.toolNumber << ", adjust register " << data.adjustRegister
-                << ")\n";
+            const std::string settings =
+                data.type + ", tool number " + std::to_string(data.toolNumber) + ", adjust register " + std::to_string(data.adjustRegister);
+            out << (identified ? ": " + settings : " (" + settings + ")") << "\n";
             return;
         }
         out << "\n";

@@ -44,6 +44,7 @@ bool takeArmed(const char* call, ArmedFault& fault) {
         case FaultKind::StandardException: throw std::runtime_error(text);
         case FaultKind::NonStandardException: throw NonStandardFault{call};
         case FaultKind::KernelFailure: throw Standard_Failure(text.c_str());
+        case FaultKind::NothingMade: throw std::logic_error(std::string(call) + " cannot report that it made nothing");
         case FaultKind::HostException:
         case FaultKind::ErrorStatus: break;
     }
@@ -61,6 +62,13 @@ int takeFault(const char* call) {
 void faultPoint(const char* call) {
     ArmedFault fault{};
     if (takeArmed(call, fault)) throwFault(call, fault);
+}
+
+bool commitFault(const char* call) {
+    ArmedFault fault{};
+    if (!takeArmed(call, fault)) return false;
+    if (fault.kind == FaultKind::NothingMade) return true;
+    throwFault(call, fault);
 }
 
 }  // namespace nxhost

@@ -6,6 +6,7 @@
 #include "NXOpen/Session.hxx"
 #include "core/FileNames.hxx"
 #include "core/HostState.hxx"
+#include "geometry/model/ModelSection.hxx"
 #include "parts/PartContents.hxx"
 #include "uf/uf_part.h"
 
@@ -41,6 +42,12 @@ std::string describePart(const NXOpen::Part& part) {
     out << "  units: " << (part.PartUnits() == NXOpen::BasePart::UnitsInches ? "inches" : "millimeters") << "\n";
     part.Contents().describe(out);
     return out.str();
+}
+
+std::vector<std::pair<std::string, std::string>> describeSections(NXOpen::Part& part) {
+    // Every part has a model (its tolerance, WCS and work view), even one whose file left it out.
+    part.Contents().section(ModelSection::kSectionName);
+    return part.Contents().describeEach(ModelSection::kSectionName);
 }
 
 std::vector<std::string> checkPart(const NXOpen::BasePart& part) { return part.Contents().check(); }

@@ -1,4 +1,5 @@
 #include "core/Tags.hxx"
+#include "core/DeadTags.hxx"
 
 #include <unordered_map>
 
@@ -20,6 +21,8 @@ NXOpen::TaggedObject* findTag(tag_t tag) {
     auto it = registry().live.find(tag);
     return it == registry().live.end() ? nullptr : it->second;
 }
+
+bool isDeadTag(tag_t tag) { return tag != 0 && tag < registry().next && findTag(tag) == nullptr; }
 
 }  // namespace nxhost
 

@@ -318,6 +318,7 @@ void DrawingsSection::linkAfterLoad() {
 }
 
 void DrawingsSection::describe(std::ostream& out) const {
+    std::size_t markNumber = 0;  // counted over every sheet, as "mark:N" names them
     for (const auto& sheet : sheets_) {
         const SheetInfo& info = sheet->info();
         out << "drawing " << sheet->Tag() << " \"" << sheet->Name().str() << "\"" << (sheet.get() == current_ ? " (open)" : "")
@@ -337,7 +338,7 @@ void DrawingsSection::describe(std::ostream& out) const {
                 << "), width " << static_cast<int>(line->LineWidth()) << ", colour " << line->Color() << "\n";
         }
         for (const auto& mark : sheet->marks()) {
-            out << "  mark (tag " << mark->Tag() << "):";
+            out << "  mark:" << markNumber++ << " (tag " << mark->Tag() << "):";
             for (const SheetArrow& arrow : mark->arrows())
                 out << " arrowhead at (" << shortestText(arrow.x) << ", " << shortestText(arrow.y) << ") towards "
                     << shortestText(std::round(arrow.angle * 180.0 / kPi * 1e6) / 1e6) << " deg, length " << shortestText(arrow.length)

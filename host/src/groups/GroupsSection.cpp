@@ -6,7 +6,6 @@
 #include "core/Tags.hxx"
 #include "drawings/DrawingsSection.hxx"
 #include "geometry/model/ModelSection.hxx"
-#include "geometry/model/ObjectTypes.hxx"
 
 namespace nxhost {
 
@@ -17,40 +16,21 @@ const bool registered = [] {
     return true;
 }();
 
-template <typename Objects>
-int indexOf(const Objects& objects, tag_t tag) {
-    for (std::size_t i = 0; i < objects.size(); ++i)
-        if (objects[i]->Tag() == tag) return static_cast<int>(i);
-    return -1;
+// What a group can gather, as the part file names it: the model's bodies, curves and points, and
+// the marks of the part's drawing sheets ("mark:N").
+ObjectReferences gatherable(const ModelSection& model, const DrawingsSection& drawings) {
+    ObjectReferences references = model.references();
+    references.add("mark", drawings.allMarks());
+    return references;
 }
 
-// "body:N", "curve:N" or "point:N" in the model, "mark:N" among the marks of the part's drawing
-// sheets; empty for an object the part does not hold.
-std::string referenceOf(const ModelSection& model, const DrawingsSection& drawings, tag_t tag) {
-    if (const int body = indexOf(model.bodies(), tag); body >= 0) return "body:" + std::to_string(body);
-    if (const int curve = indexOf(model.curves(), tag); curve >= 0) return "curve:" + std::to_string(curve);
-    if (const int point = indexOf(model.points(), tag); point >= 0) return "point:" + std::to_string(point);
-    if (const int mark = indexOf(drawings.allMarks(), tag); mark >= 0) return "mark:" + std::to_string(mark);
-    return {};
-}
-
-tag_t resolveReference(const ModelSection& model, const DrawingsSection& drawings, const std::string& reference) {
-    const std::size_t colon = reference.find(':');
-    if (colon == std::string::npos) throw std::runtime_error("group member \"" + reference + "\" is no reference");
-    const std::string kind = reference.substr(0, colon);
-    std::size_t index = 0;
-    try {
-        std::size_t used = 0;
-        index = std::stoul(reference.substr(colon + 1), &used);
-        if (used != reference.size() - colon - 1) throw std::invalid_argument(reference);
-    } catch (const std::exception&) {
-        throw std::runtime_error("group member \"" + reference + "\" has no index");
-    }
-    if (kind == "body" && index < model.bodies().size()) return model.bodies()[index]->Tag();
-    if (kind == "curve" && index < model.curves().size()) return model.curves()[index]->Tag();
-    if (kind == "point" && index < model.points().size()) return model.points()[index]->Tag();
-    if (kind == "mark" && index < drawings.allMarks().size()) return drawings.allMarks()[index]->Tag();
-    throw std::runtime_error("group member \"" + reference + "\" is not in the part");
+tag_t resolveReference(const ObjectReferences& references, const std::string& reference) {
+    const ObjectReferences::Found found = references.objectAt(reference);
+    if (found.fault == ObjectReferences::Fault::NotAReference)
+        throw std::runtime_error("group member \"" + reference + "\" is no reference");
+    if (found.fault == ObjectReferences::Fault::NoSuchObject)
+        throw std::runtime_error("group member \"" + reference + "\" is not in the part");
+    return found.object;
 }
 }  // namespace
 
@@ -74,11 +54,10 @@ void GroupsSection::linkAfterLoad() {
     const std::vector<Pending> pending = std::move(pending_);
     pending_.clear();
     if (pending.empty()) return;
-    const ModelSection& model = modelOf(part_);
-    const DrawingsSection& drawings = drawingsOf(part_);
+    const ObjectReferences references = gatherable(modelOf(part_), drawingsOf(part_));
     for (const Pending& group : pending) {
         std::vector<tag_t> members;
-        for (const std::string& reference : group.references) members.push_back(resolveReference(model, drawings, reference));
+        for (const std::string& reference : group.references) members.push_back(resolveReference(references, reference));
         groups_.push_back(std::make_unique<GroupObject>(group.name, std::move(members)));
     }
 }
@@ -86,13 +65,12 @@ void GroupsSection::linkAfterLoad() {
 bool GroupsSection::empty() const { return groups_.empty(); }
 
 nlohmann::json GroupsSection::save() const {
-    const ModelSection& model = modelOf(part_);
-    const DrawingsSection& drawings = drawingsOf(part_);
+    const ObjectReferences references = gatherable(modelOf(part_), drawingsOf(part_));
     nlohmann::json data = nlohmann::json::array();
     for (const auto& group : groups()) {
         nlohmann::json members = nlohmann::json::array();
         for (tag_t tag : group->members())
-            if (std::string reference = referenceOf(model, drawings, tag); !reference.empty()) members.push_back(reference);
+            if (std::string reference = references.referenceOf(tag); !reference.empty()) members.push_back(reference);
         data.push_back({{"name", group->Name().str()}, {"members", members}});
     }
     return data;
@@ -113,12 +91,16 @@ void GroupsSection::load(const nlohmann::json& data) {
     }
 }
 
+// Members are named as the part file and `info` name them (body:0, curve:3, mark:1).
 void GroupsSection::describe(std::ostream& out) const {
+    const ObjectReferences references = gatherable(modelOf(part_), drawingsOf(part_));
     for (const auto& group : groups()) {
-        out << "group " << group->Tag() << " \"" << group->Name().str() << "\":";
+        out << "  group (tag " << group->Tag() << ") \"" << group->Name().str() << "\":";
+        std::string members;
         for (tag_t tag : group->members())
-            if (const NXOpen::TaggedObject* member = findTag(tag)) out << " " << describeObject(*member) << ";";
-        out << "\n";
+            if (std::string reference = references.referenceOf(tag); !reference.empty())
+                members += (members.empty() ? " " : ", ") + reference;
+        out << (members.empty() ? " no members" : members) << "\n";
     }
 }
 
@@ -127,7 +109,7 @@ void GroupsSection::listObjects(std::vector<const NXOpen::TaggedObject*>& object
 }
 
 bool GroupsSection::canGather(tag_t tag) const {
-    return findTag(tag) != nullptr && !referenceOf(modelOf(part_), drawingsOf(part_), tag).empty();
+    return findTag(tag) != nullptr && !gatherable(modelOf(part_), drawingsOf(part_)).referenceOf(tag).empty();
 }
 
 GroupsSection& groupsOf(NXOpen::BasePart& part) { return part.Contents().section<GroupsSection>(); }

@@ -1,5 +1,6 @@
 #include "parts/PartContents.hxx"
 
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -12,7 +13,16 @@ std::map<std::string, SectionFactory>& factories() {
     static std::map<std::string, SectionFactory> registered;
     return registered;
 }
+
+int matchingFlag() {
+    static const int index = std::ios_base::xalloc();
+    return index;
+}
 }  // namespace
+
+void describeForMatching(std::ostream& out) { out.iword(matchingFlag()) = 1; }
+
+bool isDescribedForMatching(std::ostream& out) { return out.iword(matchingFlag()) != 0; }
 
 void PartContents::registerSection(const std::string& name, SectionFactory factory) {
     factories()[name] = std::move(factory);
@@ -49,6 +59,18 @@ void PartContents::load(const nlohmann::json& sections) {
 void PartContents::describe(std::ostream& out) const {
     for (const auto& [name, content] : sections_)
         if (!content->empty()) content->describe(out);
+}
+
+std::vector<std::pair<std::string, std::string>> PartContents::describeEach(const std::string& alsoEmpty) const {
+    std::vector<std::pair<std::string, std::string>> described;
+    for (const auto& [name, content] : sections_) {
+        if (content->empty() && name != alsoEmpty) continue;
+        std::ostringstream out;
+        describeForMatching(out);
+        content->describe(out);
+        described.emplace_back(name, out.str());
+    }
+    return described;
 }
 
 std::vector<std::string> PartContents::check() const {

@@ -41,6 +41,11 @@ public:
     virtual void bodiesChanged() {}
 };
 
+// A description made to be matched against another one object by object (the runner's change
+// report): sections then also give the tag of objects that `nxhost info` names without it.
+void describeForMatching(std::ostream& out);
+bool isDescribedForMatching(std::ostream& out);
+
 using SectionFactory = std::function<std::unique_ptr<PartSection>(NXOpen::BasePart&)>;
 
 class PartContents {
@@ -57,6 +62,10 @@ public:
     nlohmann::json save() const;
     void load(const nlohmann::json& sections);
     void describe(std::ostream& out) const;
+    // Each section that holds something, by its name, described for matching (see below), and the
+    // one named alsoEmpty even when it holds nothing: its settings then do not look new when it
+    // gets its first object.
+    std::vector<std::pair<std::string, std::string>> describeEach(const std::string& alsoEmpty) const;
     // What the sections find unsound, section by section; empty for a sound part.
     std::vector<std::string> check() const;
     // The objects of every section the part has, section by section.

@@ -46,15 +46,15 @@ Node* Node::FirstChildNode() const { return children_.empty() ? nullptr : childr
 Node* Node::NextSiblingNode() const {
     if (!inserted_) return nullptr;
     const std::vector<Node*>& siblings = tree_->siblingsOf(this);
-    auto it = std::find(siblings.begin(), siblings.end(), this);
-    return (it == siblings.end() || it + 1 == siblings.end()) ? nullptr : *(it + 1);
+    const std::size_t place = tree_->placeOf(this);
+    return place + 1 < siblings.size() ? siblings[place + 1] : nullptr;
 }
 
 Node* Node::PreviousSiblingNode() const {
     if (!inserted_) return nullptr;
     const std::vector<Node*>& siblings = tree_->siblingsOf(this);
-    auto it = std::find(siblings.begin(), siblings.end(), this);
-    return (it == siblings.end() || it == siblings.begin()) ? nullptr : *(it - 1);
+    const std::size_t place = tree_->placeOf(this);
+    return place > 0 ? siblings[place - 1] : nullptr;
 }
 
 Node* Node::NextNode() const {
@@ -78,6 +78,16 @@ Tree::~Tree() = default;
 
 const std::vector<Node*>& Tree::siblingsOf(const Node* node) const {
     return node->parent_ ? node->parent_->children_ : topNodes_;
+}
+
+std::size_t Tree::placeOf(const Node* node) const {
+    const std::vector<Node*>& siblings = siblingsOf(node);
+    // Nodes before it were deleted (emptying a list from its start) or inserted: look near the
+    // last place first, then everywhere.
+    for (std::size_t place : {node->place_, node->place_ - 1, node->place_ + 1})
+        if (place < siblings.size() && siblings[place] == node) return node->place_ = place;
+    node->place_ = static_cast<std::size_t>(std::find(siblings.begin(), siblings.end(), node) - siblings.begin());
+    return node->place_;
 }
 
 bool Tree::ShowHeader() const { return State().get<bool>("ShowHeader"); }
@@ -135,8 +145,10 @@ void Tree::SetScrollFrozenColumn(int columnId) {
 }
 
 Node* Tree::CreateNode(const NXString& displayText) {
-    owned_.push_back(std::unique_ptr<Node>(new Node(this, displayText.str())));
-    return owned_.back().get();
+    std::unique_ptr<Node> node(new Node(this, displayText.str()));
+    Node* made = node.get();
+    owned_.emplace(made, std::move(node));
+    return made;
 }
 
 void Tree::InsertNode(Node* node, Node* parent, Node* after, NodeInsertOption option) {
@@ -176,22 +188,21 @@ void Tree::InsertNode(Node* node, Node* parent, Node* after, NodeInsertOption op
                 break;
         }
     }
-    siblings.insert(position, node);
+    node->place_ = static_cast<std::size_t>(siblings.insert(position, node) - siblings.begin());
     node->parent_ = parent;
     node->inserted_ = true;
 }
 
 void Tree::release(Node* node) {
     for (Node* child : node->children_) release(child);
-    owned_.erase(std::find_if(owned_.begin(), owned_.end(), [&](const auto& owned) { return owned.get() == node; }));
+    owned_.erase(node);
 }
 
 void Tree::DeleteNode(Node* node) {
-    auto owner = std::find_if(owned_.begin(), owned_.end(), [&](const auto& owned) { return owned.get() == node; });
-    if (node == nullptr || owner == owned_.end()) refuse("The node is not a node of this tree");
+    if (node == nullptr || owned_.count(node) == 0) refuse("The node is not a node of this tree");
     if (node->inserted_) {
         std::vector<Node*>& siblings = node->parent_ ? node->parent_->children_ : topNodes_;
-        siblings.erase(std::find(siblings.begin(), siblings.end(), node));
+        siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(placeOf(node)));
     }
     release(node);
 }

@@ -279,8 +279,10 @@ TEST_F(DrawingSheets, SheetsLinesMarksGroupsAndPreferencesAreSavedAndListed) {
     EXPECT_NE(info.find("\"SHEET1\" (open): 420 x 297 (length x width), scale 0.5, metric, first-angle projection\n"), std::string::npos) << info;
     EXPECT_NE(info.find("): line (0, 0) to (420, 0), width 2, colour 36\n"), std::string::npos) << info;
     EXPECT_NE(info.find("arrowhead at (0, 0) towards 45 deg, length 3, included 30 deg;"), std::string::npos) << info;
-    EXPECT_NE(info.find("\"SHEET1_Frame\": line "), std::string::npos) << info;
-    EXPECT_NE(info.find("drafting mark "), std::string::npos) << info;
+    // A group is listed as the other objects are, its members under the names info gives them.
+    const std::string group = "\n  group (tag " + std::to_string(groups[0]->Tag()) + ") \"SHEET1_Frame\": curve:0, mark:0\n";
+    EXPECT_NE(info.find(group), std::string::npos) << info;
+    EXPECT_NE(info.find("\n  mark:0 (tag " + std::to_string(sheet.marks()[0]->Tag()) + "): arrowhead"), std::string::npos) << info;
 
     // Loading and saving again gives the same file.
     std::ifstream before(file);

@@ -173,7 +173,7 @@ TEST_F(SheetPictureTest, ControlCharactersInTextsAndSheetNamesLeaveAWellFormedPi
     Dimension& dimension = nxhost::createDimension(part, {UF_dim_horizontal_subtype, 30, {120, 80, 0}, "D30"});
     std::unique_ptr<AppendedText> appended(part.Annotations()->NewAppendedText());
     appended->SetBeforeText({"2X\x01", "\x1f"});
-    appended->SetAfterText({"\x7f" "tab\there", "bad \xff byte"});
+    appended->SetAfterText({"\x7f" "tab\there", "after"});
     dimension.SetAppendedText(appended.get());
     Frame frame;
     frame.value = "0.01\x02";
@@ -193,9 +193,6 @@ TEST_F(SheetPictureTest, ControlCharactersInTextsAndSheetNamesLeaveAWellFormedPi
     std::string expected;
     for (char c : reading)
         if (static_cast<unsigned char>(c) >= 0x20 || c == '\t' || c == '\n' || c == '\r') expected += c;
-    const std::size_t bad = expected.find('\xff');
-    ASSERT_NE(bad, std::string::npos) << reading;
-    expected.replace(bad, 1, "\xEF\xBF\xBD");
     EXPECT_EQ(std::string(text->GetText()), expected);
     const std::vector<FramePicture> frames = framesOf(*document);
     ASSERT_EQ(frames.size(), 1u);

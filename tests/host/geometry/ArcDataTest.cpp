@@ -11,6 +11,7 @@
 #include "NXOpen/Point.hxx"
 #include "NXOpen/Session.hxx"
 #include "TestGeometry.hxx"
+#include "nxhost/HostEvents.hxx"
 #include "nxhost/ModelFactory.hxx"
 #include "uf/uf.h"
 #include "uf/uf_csys.h"
@@ -198,6 +199,14 @@ TEST_F(ArcData, APreviewTakesItsColourAndIsDeletedAgain) {
     EXPECT_EQ(UF_MODL_update(), 0);
     EXPECT_EQ(curves(), std::vector<NXOpen::Curve*>{selected});
     EXPECT_EQ(UF_OBJ_delete_object(preview), UF_err_bad_tag) << "a deleted object's tag is dead";
+    // On the host the tag may name another object by now: deleting by it again is a fault to see.
+    const auto errors = nxhost::eventsOf(nxhost::EventKind::HostError);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].text, "UF_OBJ_delete_object: object " + std::to_string(preview) +
+                                  " was deleted before; its tag may by now name another object");
+    allowHostErrors();
+    EXPECT_EQ(UF_OBJ_delete_object(999999999), UF_err_bad_tag);
+    EXPECT_EQ(nxhost::eventsOf(nxhost::EventKind::HostError).size(), 1u) << "a tag never given out is only refused";
 }
 
 }  // namespace

@@ -80,17 +80,23 @@ TEST_F(BoundingBox, OfCylindersAndArcsIsTheirGeometryNotAWiderBox) {
     }
 }
 
+// The whole of an aligned box: its corner, the three directions row by row and the three sizes.
+void expectAlignedBox(const AlignedBox& box, const std::array<double, 3>& corner,
+                      const std::array<std::array<double, 3>, 3>& directions, const std::array<double, 3>& distances,
+                      double tolerance = 0.0) {
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(box.corner[i], corner[i], tolerance) << "corner " << i;
+        EXPECT_NEAR(box.distances[i], distances[i], tolerance) << "size " << i;
+        for (int j = 0; j < 3; ++j) EXPECT_NEAR(box.directions[i][j], directions[i][j], 1e-12) << "direction " << i << ", " << j;
+    }
+}
+
+constexpr std::array<std::array<double, 3>, 3> kAbsoluteAxes{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+
 TEST_F(BoundingBox, AlignedWithTheAbsoluteWcsGivesTheSizes) {
     UfSession uf;
     const AlignedBox box = alignedBoxOf(block(Point3d(10, 20, 30), 100, 50, 20)->Tag(), wcs());
-    EXPECT_EQ(box.distances[0], 100.0);
-    EXPECT_EQ(box.distances[1], 50.0);
-    EXPECT_EQ(box.distances[2], 20.0);
-    EXPECT_EQ(box.corner[0], 10.0);
-    EXPECT_EQ(box.corner[1], 20.0);
-    EXPECT_EQ(box.corner[2], 30.0);
-    EXPECT_EQ(box.directions[0][0], 1.0);
-    EXPECT_EQ(box.directions[2][2], 1.0);
+    expectAlignedBox(box, {10, 20, 30}, kAbsoluteAxes, {100, 50, 20});
 }
 
 TEST_F(BoundingBox, AlignedWithAWcsTurnedAboutZSwapsTheSizesAndTheAbsoluteBoxStays) {
@@ -98,14 +104,8 @@ TEST_F(BoundingBox, AlignedWithAWcsTurnedAboutZSwapsTheSizesAndTheAbsoluteBoxSta
     const tag_t body = block(Point3d(0, 0, 0), 100, 50, 20)->Tag();
     part().WCS()->SetOriginAndMatrix(Point3d(0, 0, 0), nxhost::testing::rotationAboutZ(radians(90)));
     const AlignedBox box = alignedBoxOf(body, wcs());
-    EXPECT_NEAR(box.distances[0], 50.0, 1e-9);
-    EXPECT_NEAR(box.distances[1], 100.0, 1e-9);
-    EXPECT_NEAR(box.distances[2], 20.0, 1e-9);
     // The corner of least WCS coordinates: WCS X runs along absolute Y, WCS Y along absolute -X.
-    EXPECT_NEAR(box.corner[0], 100.0, 1e-9);
-    EXPECT_NEAR(box.corner[1], 0.0, 1e-9);
-    EXPECT_NEAR(box.directions[0][1], 1.0, 1e-12);
-    EXPECT_NEAR(box.directions[1][0], -1.0, 1e-12);
+    expectAlignedBox(box, {100, 0, 0}, {{{0, 1, 0}, {-1, 0, 0}, {0, 0, 1}}}, {50, 100, 20}, 1e-9);
     EXPECT_EQ(boxOf(body), (Box{0, 0, 0, 100, 50, 20}));
 }
 
@@ -119,16 +119,16 @@ TEST_F(BoundingBox, AlignedWithACreatedCoordinateSystem) {
     const double origin[3] = {0, 0, 0};
     ASSERT_EQ(UF_CSYS_create_csys(origin, matrix, &csys), 0);
     const AlignedBox box = alignedBoxOf(body, csys);
-    EXPECT_NEAR(box.distances[0], 10.0 * std::sqrt(2.0), 1e-9);
-    EXPECT_NEAR(box.distances[1], 10.0 * std::sqrt(2.0), 1e-9);
-    EXPECT_NEAR(box.distances[2], 10.0, 1e-9);
+    // Least along the turned X axis is the origin, least along the turned Y axis the block's corner
+    // (10, 0, 0): the box's corner lies where the two meet.
+    expectAlignedBox(box, {5, -5, 0}, {{{diagonal, diagonal, 0}, {-diagonal, diagonal, 0}, {0, 0, 1}}},
+                     {10.0 * std::sqrt(2.0), 10.0 * std::sqrt(2.0), 10.0}, 1e-9);
 }
 
 TEST_F(BoundingBox, ExpandWidensByTheDistanceToleranceOnEverySide) {
     UfSession uf;
     const AlignedBox box = alignedBoxOf(block(Point3d(0, 0, 0), 100, 50, 20)->Tag(), wcs(), TRUE);
-    EXPECT_NEAR(box.distances[0], 100.02, 1e-9);
-    EXPECT_NEAR(box.corner[2], -0.01, 1e-12);
+    expectAlignedBox(box, {-0.01, -0.01, -0.01}, kAbsoluteAxes, {100.02, 50.02, 20.02}, 1e-9);
 }
 
 TEST_F(BoundingBox, RefusalsAreStatusesAndWriteNothing) {

@@ -1,6 +1,7 @@
 // Face and edge neighbourhood queries, their lists, face data, layer states and feature sets of
 // the procedural interface.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "TestGeometry.hxx"
 #include "nxhost/HostEvents.hxx"
 #include "nxhost/HostSession.hxx"
+#include "nxhost/ModelFactory.hxx"
 #include "uf/uf.h"
 #include "uf/uf_layer.h"
 #include "uf/uf_modl.h"
@@ -116,6 +118,65 @@ TEST_F(FaceQueries, NeighboursAndSharedEdgesOfABlock) {
     EXPECT_EQ(UF_MODL_delete_list(&shared), 0);
 
     EXPECT_EQ(UF_MODL_delete_list(&shared), UF_err_bad_parameter_number_1) << "a list goes back once";
+}
+
+// Neighbours come in the order of the face's loops, the outer loop first, each loop edge by edge:
+// every neighbour shares an edge with the next one of its loop, the last with the first.
+TEST_F(FaceQueries, NeighboursComeLoopByLoopInTheirOrderAroundTheFace) {
+    UfSession uf;
+    NXOpen::Body* plate = nxhost::testing::block(Point3d(0, 0, 0), 100, 80, 20);
+    nxhost::combineBodies(part(), plate, nxhost::testing::block(Point3d(20, 20, 10), 60, 40, 15),
+                          NXOpen::Features::Feature::BooleanTypeSubtract);
+    const auto boxOf = [](tag_t face) {
+        int type = 0, sense = 0;
+        double point[3], dir[3], radius = 0, data = 0;
+        std::array<double, 6> box{};
+        EXPECT_EQ(UF_MODL_ask_face_data(face, &type, point, dir, box.data(), &radius, &data, &sense), 0);
+        return box;
+    };
+    // The neighbours of the flat face at that height whose box starts at (x, y).
+    const auto neighboursOf = [&](double x, double y, double z) {
+        tag_t face = NULL_TAG;
+        for (NXOpen::Face* candidate : plate->GetFaces()) {
+            const std::array<double, 6> box = boxOf(candidate->Tag());
+            if (box[0] == x && box[1] == y && box[2] == z && box[5] == z) face = candidate->Tag();
+        }
+        EXPECT_NE(face, NULL_TAG);
+        uf_list_p_t list = nullptr;
+        EXPECT_EQ(UF_MODL_ask_adjac_faces(face, &list), 0);
+        std::vector<tag_t> items = itemsOf(list);
+        EXPECT_EQ(UF_MODL_delete_list(&list), 0);
+        return items;
+    };
+    const auto sharesAnEdge = [](tag_t a, tag_t b) {
+        uf_list_p_t shared = nullptr;
+        EXPECT_EQ(UF_MODL_ask_shared_edges(a, b, &shared), 0);
+        const bool any = !itemsOf(shared).empty();
+        EXPECT_EQ(UF_MODL_delete_list(&shared), 0);
+        return any;
+    };
+    // Whether the faces make a closed ring, each touching the next.
+    const auto ring = [&](const std::vector<tag_t>& faces) {
+        for (std::size_t i = 0; i < faces.size(); ++i)
+            if (!sharesAnEdge(faces[i], faces[(i + 1) % faces.size()])) return false;
+        return true;
+    };
+    const auto inPocket = [&](tag_t face) {
+        const std::array<double, 6> box = boxOf(face);
+        return box[0] >= 20 && box[3] <= 80 && box[1] >= 20 && box[4] <= 60;
+    };
+
+    const std::vector<tag_t> floor = neighboursOf(20, 20, 10);
+    ASSERT_EQ(floor.size(), 4u);
+    EXPECT_TRUE(ring(floor)) << "the pocket's walls in turn around the floor";
+
+    const std::vector<tag_t> top = neighboursOf(0, 0, 20);
+    ASSERT_EQ(top.size(), 8u);
+    const std::vector<tag_t> outer(top.begin(), top.begin() + 4), inner(top.begin() + 4, top.end());
+    EXPECT_TRUE(std::none_of(outer.begin(), outer.end(), inPocket)) << "the outer loop's walls come first";
+    EXPECT_TRUE(std::all_of(inner.begin(), inner.end(), inPocket));
+    EXPECT_TRUE(ring(outer));
+    EXPECT_TRUE(ring(inner));
 }
 
 TEST_F(FaceQueries, AClosedEdgeHasOneVertex) {

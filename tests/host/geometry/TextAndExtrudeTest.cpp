@@ -38,15 +38,15 @@ protected:
                                      NXOpen::Features::TextFrameBuilder::AnchorLocationBottomLeft,
                                  const char* font = "Arial") {
         NXOpen::Features::TextBuilder* builder = part().Features()->CreateTextBuilder(nullptr);
-        builder->SetTextString(string);
-        builder->SelectFont(font, NXOpen::Features::TextBuilder::ScriptOptionsWestern);
-        builder->FrameOnPlane()->Height()->SetValue(height);
-        builder->FrameOnPlane()->SetWScale(widthScale);
-        builder->FrameOnPlane()->SetAnchorLocation(anchor);
-        builder->FrameOnPlane()->SetCoordinateSystem(part().WCS()->CoordinateSystem());
-        builder->FrameOnPlane()->UpdateOnCoordinateSystem();
         NXOpen::Features::Text* made = nullptr;
         try {
+            builder->SetTextString(string);
+            builder->SelectFont(font, NXOpen::Features::TextBuilder::ScriptOptionsWestern);
+            builder->FrameOnPlane()->Height()->SetValue(height);
+            builder->FrameOnPlane()->SetWScale(widthScale);
+            builder->FrameOnPlane()->SetAnchorLocation(anchor);
+            builder->FrameOnPlane()->SetCoordinateSystem(part().WCS()->CoordinateSystem());
+            builder->FrameOnPlane()->UpdateOnCoordinateSystem();
             made = dynamic_cast<NXOpen::Features::Text*>(builder->Commit());
         } catch (...) {
             builder->Destroy();
@@ -134,9 +134,11 @@ TEST_F(TextAndExtrude, MissingCharactersComeFromTheChineseFontOrAreRefused) {
     const std::vector<Refused> refused = {
         {"A\xF4\x8F\xBF\xBD", "No installed font has the character \"\xF4\x8F\xBF\xBD\" (U+10FFFD)"},
         {"A\tB", "control character U+0009"},
-        {"Zentrik\xE4\xB8", "not UTF-8: byte 8 of 9"},
-        {"\xC0\xAF", "not UTF-8: byte 1 of 2"},
+        // Text that is not UTF-8 is refused where it enters the host.
+        {"Zentrik\xE4\xB8", "is not UTF-8 (byte 8 is"},
+        {"\xC0\xAF", "is not UTF-8 (byte 1 is"},
     };
+    allowHostErrors();
     const std::size_t features = part().Features()->ToArray().size();
     for (const Refused& item : refused) {
         SCOPED_TRACE(item.named);

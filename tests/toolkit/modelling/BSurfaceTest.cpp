@@ -1,6 +1,8 @@
 // B-surface from faces: each selected face becomes a B-spline sheet of one extract feature, on the
 // chosen layer in the chosen colour, the layer then visible; a failed extraction changes nothing
 // and keeps the dialog open.
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -122,27 +124,35 @@ TEST_F(BSurface, EveryApplyMakesItsOwnFeature) {
     nxhost::user().select("face_select0", {kTopFace}).apply().select("face_select0", {kFrontFace}).ok();
     press(kButton);
     EXPECT_EQ(featureCount("EXTRACT_FACE"), 2);
-    EXPECT_EQ(sheets().size(), 2u);
+    using Box = std::array<double, 6>;
+    // The block, then the sheet of the top and the sheet of the front face.
+    const std::vector<Box> bodyBoxes = nxhost::testing::workPartBodyBoxes();
+    ASSERT_EQ(bodyBoxes.size(), 3u);
+    const Box expected[] = {{0, 0, 30, 10, 20, 30}, {10, 0, 0, 10, 20, 30}};
+    for (std::size_t sheet = 0; sheet < 2; ++sheet)
+        for (std::size_t i = 0; i < 6; ++i)
+            EXPECT_NEAR(bodyBoxes[sheet + 1][i], expected[sheet][i], 1e-6) << "sheet " << sheet << ", entry " << i;
 }
 
-// Nothing selected, or an extraction the host refuses: no sheet, no layer change, the dialog stays open.
+// Nothing selected, or an extraction the host refuses or that makes nothing: no sheet, no layer change, the dialog stays open.
 TEST_F(BSurface, NothingToExtractOrAFailedExtractionKeepsTheDialogOpenAndChangesNoLayer) {
     struct Case {
         const char* name;
         bool select;
-        bool fail;
+        std::optional<nxhost::FaultKind> fault;
         std::size_t boxes;
     };
     const Case cases[] = {
-        {"no face", false, false, 0},
-        {"the host refuses", true, true, 1},
+        {"no face", false, std::nullopt, 0},
+        {"the host refuses", true, nxhost::FaultKind::HostException, 1},
+        {"the commit makes nothing", true, nxhost::FaultKind::NothingMade, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         nxhost::resetSession();
         openNewPart();
         block_ = nxhost::testing::block(Point3d(0, 0, 0), 10, 20, 30);
-        if (c.fail) nxhost::injectFault("ExtractFaceBuilder::Commit", nxhost::FaultKind::HostException);
+        if (c.fault) nxhost::injectFault("ExtractFaceBuilder::Commit", *c.fault);
         if (c.select) nxhost::user().select("face_select0", {kTopFace});
         nxhost::user().set("layer0", "20").ok();
         press(kButton);

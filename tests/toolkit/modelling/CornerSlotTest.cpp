@@ -2,8 +2,14 @@
 // of the dialog's diameter, as long as the edge, cut from the body; the cylinders go into one
 // hidden feature set. A selection that is refused changes nothing.
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
+
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakePolygon.hxx>
+#include <BRepPrimAPI_MakeRevol.hxx>
+#include <gp_Ax1.hxx>
 
 #include "ModelSamples.hxx"
 #include "ModellingTest.hxx"
@@ -14,6 +20,8 @@
 #include "nxhost/BodyVolume.hxx"
 #include "nxhost/Faults.hxx"
 #include "nxhost/HostSession.hxx"
+#include "nxhost/ModelFactory.hxx"
+#include "geometry/model/ModelSection.hxx"
 
 namespace {
 
@@ -25,6 +33,7 @@ constexpr const char* kButton = "ZENTRIK_CREATESLOT_BTN";
 constexpr const char* kPocketFloor = "face@50,40,10";
 constexpr const char* kNoWall = "没有找到合适的竖直面，请重新核定您的输入.";
 constexpr const char* kNoCorner = "没有找到合适的竖直边，请重新核定您的输入.";
+constexpr const char* kDiameterNotPositive = "直径必须大于零，请重新核定您的输入.";
 constexpr const char* kSetFailed = "Block Styler: 创建特征组失败!";
 
 class CornerSlot : public ModellingTest {
@@ -89,34 +98,80 @@ TEST_F(CornerSlot, TheValueIsTheDiameterAndTheHeightIsTheMeasuredEdge) {
     EXPECT_EQ(featuresOf("MEASURE_LENGTH").size(), 4u);
 }
 
-// A face that gives no corner is refused before anything is cut.
+// A ring of three faces around a closed edge: the bottom of a ring turned from a triangle, whose
+// outer cone and inner cylinder meet in a circle at the top.
+NXOpen::Body* addConeRing(NXOpen::Part& part) {
+    BRepBuilderAPI_MakePolygon triangle(gp_Pnt(5, 0, 0), gp_Pnt(10, 0, 0), gp_Pnt(5, 0, 5), Standard_True);
+    const TopoDS_Face profile = BRepBuilderAPI_MakeFace(triangle.Wire(), Standard_True);
+    return &nxhost::modelOf(part).addBody(BRepPrimAPI_MakeRevol(profile, gp_Ax1(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1))).Shape());
+}
+
+// A face whose ring of neighbours gives no corner is refused before anything is made: the part is
+// as it was, to the last curve, point and expression.
 TEST_F(CornerSlot, ASelectionWithoutCornersIsRefusedAndChangesNothing) {
     struct Case {
         const char* name;
+        std::function<void(NXOpen::Part&)> make;
         std::vector<std::string> selection;
+        const char* diameter;
         Texts messages;
     };
+    const auto pocketPlate = [](NXOpen::Part& part) { zentrik::tools::addPocketPlate(part); };
     const Case cases[] = {
-        {"no face", {}, {kNoWall}},
-        // A cylinder's end has one neighbour, so no two neighbours share a corner.
-        {"the end of a cylinder", {"face@200,0,10"}, {kNoCorner}},
+        {"no face", pocketPlate, {}, "3", {kNoWall}},
+        // The ring runs round the outer walls, then on to the pocket's walls, which the last outer
+        // wall does not touch.
+        {"the top of the pocket plate", pocketPlate, {"face@7,17,20"}, "3", {kNoCorner}},
+        // The ring meets the hole's wall, which touches no other neighbour of the top.
+        {"the top of the plate", [](NXOpen::Part& part) { zentrik::tools::addPlate(part); }, {"face@5,5,20"}, "3", {kNoCorner}},
+        // A cylinder's end has one neighbour, met with itself, along closed circles.
+        {"the end of a cylinder",
+         [](NXOpen::Part&) { nxhost::testing::cylinder(Point3d(200, 0, 0), NXOpen::Vector3d(0, 0, 1), 20, 10); },
+         {"face@200,0,10"},
+         "3",
+         {kNoCorner}},
+        // The cone and the cylinder around the bottom share only their closed top circle.
+        {"a closed edge between two neighbours", [](NXOpen::Part& part) { addConeRing(part); }, {"face@0,-7.5,0"}, "3", {kNoCorner}},
+        {"a diameter of zero", pocketPlate, {kPocketFloor}, "0", {kDiameterNotPositive}},
+        {"a negative diameter", pocketPlate, {kPocketFloor}, "-2", {kDiameterNotPositive}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         nxhost::resetSession();
         openNewPart();
-        plate_ = zentrik::tools::addPocketPlate(part());
-        volumeBefore_ = nxhost::bodyVolume(*plate_);
-        nxhost::testing::cylinder(Point3d(200, 0, 0), NXOpen::Vector3d(0, 0, 1), 20, 10);
+        c.make(part());
+        const std::vector<NXOpen::Body*> before = bodies();
+        ASSERT_EQ(before.size(), 1u);
+        const double volume = nxhost::bodyVolume(*before[0]);
+        const std::string described = nxhost::describePart(part());
         if (!c.selection.empty()) nxhost::user().select("face_select", c.selection);
-        nxhost::user().ok();
+        nxhost::user().set("radius_dimValue", c.diameter).ok();
         press(kButton);
         EXPECT_EQ(messages(), c.messages) << transcript();
-        EXPECT_NEAR(removed(), 0.0, 1e-9);
-        EXPECT_EQ(featuresOf("CYLINDER").size(), 1u) << "only the test's own cylinder";
-        EXPECT_TRUE(featuresOf("FEATURE_SET").empty());
+        EXPECT_TRUE(boxes().empty()) << transcript();
+        EXPECT_NEAR(nxhost::bodyVolume(*before[0]), volume, 1e-9);
+        EXPECT_EQ(nxhost::describePart(part()), described) << "no curve, point, expression or feature was made";
         EXPECT_EQ(closedBy(), "Close") << "OK was refused; the script ran out";
     }
+}
+
+// Two neighbours meet twice around the ring, once each way: each edge they share gets one relief.
+TEST_F(CornerSlot, TwoNeighboursGiveEachSharedEdgeOneRelief) {
+    nxhost::resetSession();
+    openNewPart();
+    // The lens where two cylinders overlap: its top has the two curved walls as neighbours, which
+    // meet in two straight edges.
+    NXOpen::Body* lens = nxhost::testing::cylinder(Point3d(0, 0, 0), NXOpen::Vector3d(0, 0, 1), 20, 10);
+    nxhost::combineBodies(part(), lens, nxhost::testing::cylinder(Point3d(10, 0, 0), NXOpen::Vector3d(0, 0, 1), 20, 10),
+                          NXOpen::Features::Feature::BooleanTypeIntersect);
+    const std::size_t cylinders = featuresOf("CYLINDER").size();
+    nxhost::user().select("face_select", {"face@5,0,10"}).set("radius_dimValue", "1").ok();
+    press(kButton);
+    EXPECT_TRUE(messages().empty()) << transcript();
+    EXPECT_TRUE(boxes().empty()) << transcript();
+    EXPECT_EQ(featuresOf("CYLINDER").size(), cylinders + 2) << "one relief on each edge";
+    EXPECT_EQ(featuresOf("FEATURE_SET").size(), 1u);
+    EXPECT_EQ(closedBy(), "OK");
 }
 
 // A cylinder that fails is shown and left out of the set; with none made there is no set.

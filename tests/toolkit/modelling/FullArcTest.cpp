@@ -123,6 +123,23 @@ TEST_F(FullArc, TurningAToggleOffRemovesItsPreviewAtOnce) {
     EXPECT_EQ(previews[0].colour, kPreviewColour);
 }
 
+// A preview is deleted once: the changes after its toggle went off build no new one and leave the
+// deleted one's tag alone (the host may have given it to another object by then).
+TEST_F(FullArc, APreviewRemovedIsNotDeletedAgainByLaterChanges) {
+    nxhost::testing::arc(Point3d(0, 0, 0), 10, radians(30), radians(120));
+    nxhost::user()
+        .select("edge_select", {"arc:0"})
+        .set("toggleFullArc", "off")
+        .set("toggleInfor", "on")
+        .set("toggleInfor", "off")
+        .close();
+    press(kButton);
+    EXPECT_TRUE(madeArcs().empty());
+    EXPECT_EQ(informationBoxes().size(), 1u);
+    EXPECT_TRUE(nxhost::eventsOf(EventKind::HostError).empty()) << transcript();
+    EXPECT_EQ(closedBy(), "Close");
+}
+
 TEST_F(FullArc, OnlyTheInformationAskedForMakesNothingAndOkCloses) {
     nxhost::testing::arc(Point3d(0, 0, 0), 10, radians(30), radians(120));
     nxhost::user().set("toggleFullArc", "off").set("toggleInfor", "on").select("edge_select", {"arc:0"}).apply().ok();
@@ -180,22 +197,28 @@ TEST_F(FullArc, TheFilterAdmitsArcsOnly) {
 
 // A full circle has no complement: every requested arc is checked before any is made, so a refused
 // OK makes nothing (a second OK would otherwise make the full circle again). The user is told once
-// per OK; the previews of the changes say nothing.
+// per OK; the previews of the changes say nothing. A span short of a full turn by no more than
+// rounding counts as a full circle.
 TEST_F(FullArc, AFullCircleHasNoComplementAndOkMakesNothingAndStaysOpen) {
-    nxhost::testing::arc(Point3d(0, 0, 0), 10, 0, kTwoPi);
-    nxhost::user()
-        .set("toggleComplement", "on")
-        .select("edge_select", {"arc:0"})
-        .set("toggleInfor", "on")
-        .set("toggleInfor", "off")
-        .ok()
-        .ok()
-        .cancel();
-    press(kButton);
-    const std::string noComplement = "The selected arc is a full circle: it has no complement arc!";
-    EXPECT_EQ(messages(), (Messages{noComplement, noComplement})) << "once for each OK";
-    EXPECT_TRUE(madeArcs().empty()) << "the preview went with the first OK and nothing was made";
-    EXPECT_EQ(closedBy(), "Cancel");
+    for (double span : {kTwoPi, kTwoPi - 1e-12}) {
+        SCOPED_TRACE(span);
+        nxhost::resetSession();
+        openNewPart();
+        nxhost::testing::arc(Point3d(0, 0, 0), 10, 0, span);
+        nxhost::user()
+            .set("toggleComplement", "on")
+            .select("edge_select", {"arc:0"})
+            .set("toggleInfor", "on")
+            .set("toggleInfor", "off")
+            .ok()
+            .ok()
+            .cancel();
+        press(kButton);
+        const std::string noComplement = "The selected arc is a full circle: it has no complement arc!";
+        EXPECT_EQ(messages(), (Messages{noComplement, noComplement})) << "once for each OK";
+        EXPECT_TRUE(madeArcs().empty()) << "the preview went with the first OK and nothing was made";
+        EXPECT_EQ(closedBy(), "Cancel");
+    }
 
     // Without the complement the full circle is made.
     nxhost::resetSession();

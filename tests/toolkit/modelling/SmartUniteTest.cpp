@@ -179,6 +179,34 @@ TEST_F(SmartUnite, AFailedUniteIsReportedAndTheOtherPairsGoOn) {
     EXPECT_EQ(closedBy(), "Cancel") << "the last unite failed: OK keeps the dialog open";
 }
 
+// A unite that reports success but makes no body is a failed unite: reported, and the bodies stay
+// as they were for the later pairs.
+TEST_F(SmartUnite, AUniteThatMakesNoBodyIsReportedAsFailed) {
+    const tag_t first = block(Point3d(0, 0, 0), 10, 10, 10)->Tag();
+    const tag_t second = block(Point3d(10, 0, 0), 10, 10, 10)->Tag();
+    nxhost::injectFault("BooleanBuilder::Commit", nxhost::FaultKind::NothingMade);
+    nxhost::user().select("bodySelect0", {"body:0", "body:1"}).ok().cancel();
+    press(kButton);
+    EXPECT_EQ(messages(), Texts{"Unite failed for the body " + std::to_string(first) + " and " + std::to_string(second)});
+    EXPECT_TRUE(boxes().empty()) << transcript();
+    EXPECT_EQ(bodyTags(), (std::vector<tag_t>{first, second}));
+    EXPECT_EQ(featureCount("UNITE"), 0);
+    EXPECT_EQ(closedBy(), "Cancel") << "the failed unite keeps the dialog open";
+}
+
+// A pair whose box cannot be read is not taken to be apart: it is measured, and touching bodies unite.
+TEST_F(SmartUnite, APairWhoseBoxCannotBeReadIsMeasured) {
+    const tag_t first = block(Point3d(0, 0, 0), 10, 10, 10)->Tag();
+    block(Point3d(10, 0, 0), 10, 10, 10);
+    nxhost::injectFault("UF_MODL_ask_bounding_box", nxhost::FaultKind::ErrorStatus, UF_err_operation_failed);
+    nxhost::user().select("bodySelect0", {"body:0", "body:1"}).ok();
+    press(kButton);
+    EXPECT_EQ(bodyTags(), std::vector<tag_t>{first}) << transcript();
+    EXPECT_EQ(featureCount("UNITE"), 1);
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(closedBy(), "OK");
+}
+
 TEST_F(SmartUnite, TheHelpMapIsLoadedAndTheContextComesAndGoesWithTheDialog) {
     const std::string load = "load C:/NXDev/helpDoc/ContextHelpMap.map " + std::to_string(UF_err_file_not_found);
     struct Case {

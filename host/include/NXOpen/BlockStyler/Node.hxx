@@ -78,6 +78,9 @@ private:
     bool inserted_ = false;
     // Inserted to stay first (-1) or last (1) among its siblings; 0 for the others.
     int pinned_ = 0;
+    // Where the node last was among its siblings; looked at first, so walking a long list of
+    // siblings, or emptying it, does not search it for every node.
+    mutable std::size_t place_ = 0;
     bool selected_ = false;
     bool expanded_ = false;
     int state_ = 0;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "NXOpen/Callback.hxx"
@@ -153,6 +154,8 @@ private:
     };
 
     const std::vector<Node*>& siblingsOf(const Node* node) const;
+    // The node's index among its siblings.
+    std::size_t placeOf(const Node* node) const;
     const Column& column(int columnId) const;
     Column& column(int columnId);
     void release(Node* node);
@@ -162,7 +165,7 @@ private:
     std::vector<Column> columns_;
     int frozenColumn_ = -1;
     std::vector<Node*> topNodes_;
-    std::vector<std::unique_ptr<Node>> owned_;
+    std::unordered_map<const Node*, std::unique_ptr<Node>> owned_;
     std::optional<std::vector<TreeListMenu::Item>> menu_;
     std::unique_ptr<OnMenuCallback> onMenu_;
     std::unique_ptr<OnMenuSelectionCallback> onMenuSelection_;

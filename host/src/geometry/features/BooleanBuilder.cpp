@@ -100,7 +100,7 @@ bool BooleanBuilder::Validate() {
 NXObject* BooleanBuilder::Commit() { return CommitFeature(); }
 
 Feature* BooleanBuilder::CommitFeature() {
-    nxhost::faultPoint("BooleanBuilder::Commit");
+    if (nxhost::commitFault("BooleanBuilder::Commit")) return nullptr;
     if (committed_ != 0) nxhost::refuseModel("The boolean builder has been committed already");
     nxhost::ModelSection& model = nxhost::modelOfPart(part_);
     const Inputs inputs = resolveInputs(*this, model);

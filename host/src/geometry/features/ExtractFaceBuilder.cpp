@@ -31,7 +31,7 @@ void ExtractFaceBuilder::SetSurfaceType(SurfaceType type) {
 }
 
 NXObject* ExtractFaceBuilder::Commit() {
-    nxhost::faultPoint("ExtractFaceBuilder::Commit");
+    if (nxhost::commitFault("ExtractFaceBuilder::Commit")) return nullptr;
     nxhost::ModelSection& model = nxhost::modelOfPart(part_);
     std::vector<nxhost::FaceObject*> faces;
     for (DisplayableObject* object : objects_.GetArray()) {

@@ -187,14 +187,12 @@ Json ModelSection::save() const {
     data["expressions"] = expressions;
 
     Json features = Json::array();
+    const ObjectReferences references = this->references();
     for (const auto& feature : features_) {
         const FeatureRecord& record = featureRecordOf(*feature);
         Json outputs = Json::array();
-        for (tag_t tag : record.outputs()) {
-            if (int index = indexOf(bodies_, tag); index >= 0) outputs.push_back("body:" + std::to_string(index));
-            else if (int curve = indexOf(curves_, tag); curve >= 0) outputs.push_back("curve:" + std::to_string(curve));
-            else if (int point = indexOf(points_, tag); point >= 0) outputs.push_back("point:" + std::to_string(point));
-        }
+        for (tag_t tag : record.outputs())
+            if (std::string reference = references.referenceOf(tag); !reference.empty()) outputs.push_back(std::move(reference));
         Json expressionIndices = Json::array();
         for (tag_t tag : record.expressions())
             if (int index = indexOf(expressions_, tag); index >= 0) expressionIndices.push_back(index);
@@ -203,6 +201,14 @@ Json ModelSection::save() const {
     }
     data["features"] = features;
     return data;
+}
+
+ObjectReferences ModelSection::references() const {
+    ObjectReferences references;
+    references.add("body", bodies_);
+    references.add("curve", curves_);
+    references.add("point", points_);
+    return references;
 }
 
 void ModelSection::load(const Json& data) {
@@ -260,6 +266,7 @@ void ModelSection::load(const Json& data) {
         expressions_.push_back(std::make_unique<NXOpen::Expression>(*this, name, text(entry, "rightHandSide", "expression " + name)));
     }
 
+    const ObjectReferences references = this->references();
     for (const Json& entry : array(data, "features")) {
         const std::string where = "feature " + std::to_string(features_.size());
         const int timestamp = integer(entry, "timestamp", where);
@@ -270,18 +277,12 @@ void ModelSection::load(const Json& data) {
         std::vector<tag_t> outputs;
         for (const Json& reference : member(entry, "outputs", where)) {
             const std::string ref = reference.is_string() ? reference.get<std::string>() : "";
-            const std::size_t colon = ref.find(':');
-            std::size_t index = 0;
-            try {
-                index = std::stoul(ref.substr(colon == std::string::npos ? ref.size() : colon + 1));
-            } catch (const std::exception&) {
+            const ObjectReferences::Found found = references.objectAt(ref);
+            if (found.fault == ObjectReferences::Fault::NotAReference)
                 unreadable(where + " lists the output \"" + ref + "\", which is not KIND:INDEX");
-            }
-            const std::string kind = ref.substr(0, colon);
-            if (kind == "body" && index < bodies_.size()) outputs.push_back(bodies_[index]->Tag());
-            else if (kind == "curve" && index < curves_.size()) outputs.push_back(curves_[index]->Tag());
-            else if (kind == "point" && index < points_.size()) outputs.push_back(points_[index]->Tag());
-            else unreadable(where + " lists the output \"" + ref + "\", which the part does not have");
+            if (found.fault == ObjectReferences::Fault::NoSuchObject)
+                unreadable(where + " lists the output \"" + ref + "\", which the part does not have");
+            outputs.push_back(found.object);
         }
         std::vector<tag_t> expressions;
         for (const Json& reference : member(entry, "expressions", where)) {

@@ -32,6 +32,7 @@
 #include "geometry/kernel/CurveRecords.hxx"
 #include "geometry/model/BodyObject.hxx"
 #include "geometry/model/CurveObject.hxx"
+#include "geometry/model/ObjectReferences.hxx"
 #include "parts/PartContents.hxx"
 
 namespace nxhost {
@@ -114,6 +115,10 @@ public:
     NXOpen::ScCollectorCollection& collectorCollection() { return collectorCollection_; }
     NXOpen::ScRuleFactory& ruleFactory() { return ruleFactory_; }
     NXOpen::ImportManager& importManager() { return importManager_; }
+
+    // How the part file names the model's bodies, curves and points ("body:0", "curve:3",
+    // "point:1"); another section that refers to them adds its own kinds.
+    ObjectReferences references() const;
 
     bool empty() const override;
     nlohmann::json save() const override;

@@ -1,16 +1,17 @@
 // Face and edge neighbourhood queries and the object lists they hand out. A list is a block of the
 // session's host allocations, so a list never given back shows in the test fixture's count.
+#include <algorithm>
 #include <map>
 #include <vector>
 
 #include <BRep_Tool.hxx>
 #include <TopExp.hxx>
-#include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Vertex.hxx>
 
 #include "core/Tags.hxx"
 #include "core/UfCall.hxx"
+#include "geometry/kernel/FaceLoops.hxx"
 #include "geometry/kernel/KernelCall.hxx"
 #include "geometry/model/BodyObject.hxx"
 #include "geometry/model/ModelSection.hxx"
@@ -34,11 +35,26 @@ const std::vector<tag_t>* listItems(uf_list_p_t list) {
     return it == lists.end() ? nullptr : &it->second;
 }
 
-bool sharesAnEdge(const FaceObject& a, const FaceObject& b) {
-    const TopTools_IndexedMapOfShape edges = subShapes(b.shape(), TopAbs_EDGE);
-    for (TopExp_Explorer edge(a.shape(), TopAbs_EDGE); edge.More(); edge.Next())
-        if (edges.Contains(edge.Current())) return true;
-    return false;
+// The faces of the face's body that share an edge with it, each once, in the order its loops meet
+// them (outer loop first, each loop edge by edge), so a pocket's floor lists its walls in turn
+// around the pocket.
+std::vector<tag_t> adjacentFaces(const FaceObject& face) {
+    struct Neighbour {
+        const FaceObject* face;
+        TopTools_IndexedMapOfShape edges;
+    };
+    std::vector<Neighbour> others;
+    for (const auto& other : face.body().faces())
+        if (other.get() != &face) others.push_back({other.get(), subShapes(other->shape(), TopAbs_EDGE)});
+    std::vector<tag_t> adjacent;
+    for (const TopoDS_Edge& edge : loopEdges(TopoDS::Face(face.shape()))) {
+        for (const Neighbour& other : others) {
+            if (!other.edges.Contains(edge)) continue;
+            const tag_t tag = other.face->Tag();
+            if (std::find(adjacent.begin(), adjacent.end(), tag) == adjacent.end()) adjacent.push_back(tag);
+        }
+    }
+    return adjacent;
 }
 }  // namespace
 }  // namespace nxhost
@@ -50,10 +66,7 @@ int UF_MODL_ask_adjac_faces(tag_t face, uf_list_p_t* adjacent_faces) try {
     auto* object = nxhost::findTagAs<nxhost::FaceObject>(face);
     if (object == nullptr) return UF_err_bad_tag;
     if (adjacent_faces == nullptr) return UF_err_bad_parameter_number_2;
-    std::vector<tag_t> adjacent;
-    for (const auto& other : object->body().faces())
-        if (other.get() != object && nxhost::sharesAnEdge(*object, *other)) adjacent.push_back(other->Tag());
-    *adjacent_faces = nxhost::newList(std::move(adjacent));
+    *adjacent_faces = nxhost::newList(nxhost::adjacentFaces(*object));
     return 0;
 } catch (...) {
     return nxhost::ufFailure("UF_MODL_ask_adjac_faces");

@@ -1,12 +1,16 @@
 // Object colour and deletion of the procedural interface.
+#include <string>
+
 #include "NXOpen/DisplayableObject.hxx"
 #include "NXOpen/Features/Feature.hxx"
 #include "core/Tags.hxx"
+#include "core/DeadTags.hxx"
 #include "core/UfCall.hxx"
 #include "geometry/model/DisplayValues.hxx"
 #include "geometry/model/FeatureObject.hxx"
 #include "geometry/model/ModelSection.hxx"
 #include "geometry/model/ObjectDeletion.hxx"
+#include "nxhost/HostEvents.hxx"
 #include "uf/uf_obj.h"
 
 namespace {
@@ -44,7 +48,16 @@ int UF_OBJ_set_layer(tag_t object, int layer) try {
 int UF_OBJ_delete_object(tag_t object) try {
     if (int status = nxhost::ufEnter("UF_OBJ_delete_object")) return status;
     NXOpen::TaggedObject* found = nxhost::findTag(object);
-    if (found == nullptr) return UF_err_bad_tag;
+    if (found == nullptr) {
+        // The host gives a deleted object's tag to a new object, so deleting by a tag kept past its
+        // object's deletion may delete something else: this host never reuses tags, and says so.
+        if (nxhost::isDeadTag(object))
+            nxhost::recordEvent({nxhost::EventKind::HostError, "",
+                                 "UF_OBJ_delete_object: object " + std::to_string(object) +
+                                     " was deleted before; its tag may by now name another object",
+                                 0});
+        return UF_err_bad_tag;
+    }
     // Faces, edges and vertices belong to their body; other objects are not deleted this way.
     if (!nxhost::deleteModelObject(*found)) return UF_err_operation_failed;
     return 0;

@@ -1,0 +1,100 @@
+#include "PartObjects.hxx"
+
+#include <sstream>
+#include <unordered_set>
+
+#include "DescribedLine.hxx"
+
+namespace nxhost::runner {
+
+namespace {
+bool startsWith(const std::string& text, const char* start) { return text.rfind(start, 0) == 0; }
+
+// A line that only holds others: "attributes:", "program order:", or a count ("PMI: 16").
+bool onlyHolds(const std::string& line) {
+    if (!line.empty() && line.back() == ':') return true;
+    const std::size_t colon = line.find(": ");
+    if (colon == std::string::npos || colon + 2 == line.size()) return false;
+    for (std::size_t i = colon + 2; i < line.size(); ++i)
+        if (line[i] < '0' || line[i] > '9') return false;
+    return true;
+}
+
+// What an edit of the line's object changes. An object with a tag is known by it, so the place
+// in its kind (body:1 becoming body:0 when body:0 goes) is no change of its own; nor is the pick
+// point of a face or edge, which any change of the body's shape may move.
+std::string comparedText(const std::string& line, bool tagged, bool partOfBody) {
+    if (!tagged) return line;
+    const std::vector<std::string> fields = fieldsOf(line);
+    std::string kept = withoutPlaces(fields.front());
+    for (std::size_t i = 1; i < fields.size(); ++i)
+        if (!(partOfBody && startsWith(fields[i], "at ("))) kept += "\n" + (partOfBody ? withoutPlaces(fields[i]) : fields[i]);
+    return kept;
+}
+}  // namespace
+
+PartObjects::PartObjects(const std::vector<std::pair<std::string, std::string>>& sections) {
+    for (const auto& [name, text] : sections) read(name, text);
+}
+
+void PartObjects::read(const std::string& section, const std::string& text) {
+    struct Holder {
+        std::size_t indent;
+        std::string label;
+        std::string key;
+    };
+    std::vector<Holder> holders;
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        const std::size_t indent = line.find_first_not_of(' ');
+        if (indent == std::string::npos) continue;
+        std::string own = line.substr(indent);
+        while (!holders.empty() && holders.back().indent >= indent) holders.pop_back();
+        std::string path;
+        std::string pathKey;
+        for (const Holder& holder : holders) {
+            path += holder.label + " > ";
+            pathKey += holder.key + "\n";
+        }
+        const std::string tag = tagOf(own);
+        const std::string identity = tag.empty() ? identityOf(own) : tag;
+        holders.push_back({indent, holderLabelOf(own), identity});
+        if (onlyHolds(own)) continue;
+
+        Entry entry;
+        entry.tag = tag;
+        entry.partOfBody = startsWith(own, "face:") || startsWith(own, "edge:");
+        // A tagged object is itself wherever it is listed in its section; a face is listed after
+        // every body, under the last one, so its holders would mislead.
+        entry.key = section + "\n" + (tag.empty() ? pathKey + identity : tag);
+        entry.shown = entry.partOfBody ? own : path + own;
+        entry.compared = comparedText(own, !tag.empty(), entry.partOfBody);
+        entry.own = std::move(own);
+        // The same words twice in one place (two equal attribute titles) are told apart by order.
+        for (int repeat = 2; byKey_.count(entry.key) != 0; ++repeat) entry.key += "\n#" + std::to_string(repeat);
+        byKey_.emplace(entry.key, entries_.size());
+        entries_.push_back(std::move(entry));
+    }
+}
+
+std::vector<std::string> PartObjects::changesSince(const PartObjects& before) const {
+    std::vector<std::string> changes;
+    std::unordered_set<std::string> told;  // tags of objects told already
+    auto firstTime = [&](const Entry& entry) { return entry.tag.empty() || told.insert(entry.tag).second; };
+    for (const Entry& entry : entries_) {
+        const auto old = before.byKey_.find(entry.key);
+        if (old == before.byKey_.end()) {
+            if (!entry.partOfBody && firstTime(entry)) changes.push_back("created: " + entry.shown);
+            continue;
+        }
+        const Entry& was = before.entries_[old->second];
+        if (was.compared != entry.compared && firstTime(entry))
+            changes.push_back("changed: " + entry.shown + " " + changeOf(was.own, entry.own));
+    }
+    for (const Entry& entry : before.entries_)
+        if (byKey_.count(entry.key) == 0 && !entry.partOfBody && firstTime(entry)) changes.push_back("deleted: " + entry.shown);
+    return changes;
+}
+
+}  // namespace nxhost::runner

@@ -1,0 +1,40 @@
+// The objects of a part as its description lists them, each known by its identity: its tag, else
+// its section, the lines that hold it and the words that name it ("drafting preference ...",
+// "[category] title"). Two of them, taken before and after a press, tell what was created,
+// changed and deleted, in time that grows with the part's size.
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace nxhost::runner {
+
+class PartObjects {
+public:
+    PartObjects() = default;
+    // sections: each section's name and description (nxhost::describeSections).
+    explicit PartObjects(const std::vector<std::pair<std::string, std::string>>& sections);
+
+    // "created: LINE", "changed: LINE (OLD → NEW)" and "deleted: LINE", an object once even where
+    // the description lists it twice (a sheet's line is a curve of the model too). Faces and edges
+    // are told only when changed: the body's own line tells how many it has.
+    std::vector<std::string> changesSince(const PartObjects& before) const;
+
+private:
+    struct Entry {
+        std::string key;       // the identity
+        std::string tag;       // "tag N", or empty
+        std::string shown;     // the holders' labels, then the line
+        std::string own;       // the line itself
+        std::string compared;  // what an edit changes: the line without places and pick points
+        bool partOfBody;       // a face or an edge
+    };
+    void read(const std::string& section, const std::string& text);
+
+    std::vector<Entry> entries_;
+    std::unordered_map<std::string, std::size_t> byKey_;
+};
+
+}  // namespace nxhost::runner
