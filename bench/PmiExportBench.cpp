@@ -16,47 +16,19 @@
 #include "NXOpen/Session.hxx"
 #include "nxhost/Excel.hxx"
 #include "nxhost/HostSession.hxx"
+#include "PmiKinds.hxx"
 #include "nxhost/Pmi.hxx"
 #include "nxhost/PluginHost.hxx"
 #include "nxhost/ScriptedUser.hxx"
 
 namespace {
 
-nxhost::PmiSpec spec(const char* kind, const char* view) {
-    nxhost::PmiSpec made;
-    made.kind = kind;
-    made.instances = {{view}};
-    return made;
-}
-
-std::vector<nxhost::PmiSpec> kindsInTurn() {
-    nxhost::PmiSpec note = spec("PmiNote", "正等测图");
-    note.text = {"技术要求", "1. 未注倒角C0.5"};
-    nxhost::PmiSpec diameter = spec("PmiDiameterDimension", "前视图");
-    diameter.mainText = {"<O>25"};
-    diameter.toleranceType = 3;
-    diameter.upperTolerance = 0.1;
-    diameter.lowerTolerance = -0.1;
-    nxhost::PmiSpec bore = spec("PmiCylindricalDimension", "右视图");
-    bore.mainText = {"30"};
-    bore.toleranceType = 11;
-    bore.upperTolerance = 0.021;
-    bore.fitDeviation = "H";
-    bore.fitGrade = 7;
-    nxhost::PmiSpec position = spec("Fcf", "前视图");
-    position.text = {"<&9>", "0.05", "A", "B"};
-    position.characteristic = 9;
-    nxhost::PmiSpec datum = spec("Datum", "俯视图");
-    datum.datumLetter = "A";
-    return {note, diameter, bore, position, datum};
-}
-
 // A fresh session with a work part holding n PMI.
 void partWithPmi(int n) {
     nxhost::resetSession();
     NXOpen::Part* part = NXOpen::Session::GetSession()->Parts()->NewDisplay("/tmp/pmi_export_bench.prt",
                                                                            NXOpen::BasePart::UnitsMillimeters);
-    const std::vector<nxhost::PmiSpec> kinds = kindsInTurn();
+    const std::vector<nxhost::PmiSpec> kinds = zentrik::bench::pmiKindsInTurn();
     for (int i = 0; i < n; ++i) nxhost::createPmi(*part, kinds[static_cast<std::size_t>(i) % kinds.size()]);
 }
 

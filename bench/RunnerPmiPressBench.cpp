@@ -22,6 +22,7 @@
 #include "NXOpen/PartCollection.hxx"
 #include "NXOpen/Session.hxx"
 #include "nxhost/HostSession.hxx"
+#include "PmiKinds.hxx"
 #include "nxhost/Pmi.hxx"
 
 extern char** environ;
@@ -57,43 +58,13 @@ Run runRunner(const std::vector<std::string>& arguments) {
     return {seconds, static_cast<double>(usage.ru_maxrss) / 1024.0};  // kilobytes on Linux
 }
 
-nxhost::PmiSpec spec(const char* kind, const char* view) {
-    nxhost::PmiSpec made;
-    made.kind = kind;
-    made.instances = {{view}};
-    return made;
-}
-
-// Notes, dimensions, frames and datums in turn, as the PMI export benchmark makes them.
-std::vector<nxhost::PmiSpec> kindsInTurn() {
-    nxhost::PmiSpec note = spec("PmiNote", "正等测图");
-    note.text = {"技术要求", "1. 未注倒角C0.5"};
-    nxhost::PmiSpec diameter = spec("PmiDiameterDimension", "前视图");
-    diameter.mainText = {"<O>25"};
-    diameter.toleranceType = 3;
-    diameter.upperTolerance = 0.1;
-    diameter.lowerTolerance = -0.1;
-    nxhost::PmiSpec bore = spec("PmiCylindricalDimension", "右视图");
-    bore.mainText = {"30"};
-    bore.toleranceType = 11;
-    bore.upperTolerance = 0.021;
-    bore.fitDeviation = "H";
-    bore.fitGrade = 7;
-    nxhost::PmiSpec position = spec("Fcf", "前视图");
-    position.text = {"<&9>", "0.05", "A", "B"};
-    position.characteristic = 9;
-    nxhost::PmiSpec datum = spec("Datum", "俯视图");
-    datum.datumLetter = "A";
-    return {note, diameter, bore, position, datum};
-}
-
 // A part file with n PMI, written once per size.
 std::string partFileWithPmi(const fs::path& folder, int n) {
     const std::string path = (folder / ("pmi_" + std::to_string(n) + ".prt")).string();
     if (fs::exists(path)) return path;
     nxhost::resetSession();
     NXOpen::Part* part = NXOpen::Session::GetSession()->Parts()->NewDisplay(path, NXOpen::BasePart::UnitsMillimeters);
-    const std::vector<nxhost::PmiSpec> kinds = kindsInTurn();
+    const std::vector<nxhost::PmiSpec> kinds = zentrik::bench::pmiKindsInTurn();
     for (int i = 0; i < n; ++i) nxhost::createPmi(*part, kinds[static_cast<std::size_t>(i) % kinds.size()]);
     part->Save();
     nxhost::resetSession();

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "common/ConfigKeyLines.hpp"
@@ -45,11 +46,13 @@ std::vector<RawLine> splitKeepingLineEnds(const std::string& content) {
 
 bool holdsLineBreak(const std::string& text) { return text.find_first_of("\r\n") != std::string::npos; }
 
-// Whether config.dat is text the host's locale reads (UTF-8); one in another encoding (carried over
-// from an older installation) is refused, naming its line, so its bytes never become values.
-bool readsAsLocaleText(const std::string& path) {
-    const std::optional<std::string> content = readWholeFile(path);
-    return content && platform::refuseNonLocaleText(path, *content) == 0;
+// config.dat's whole text; nothing when it cannot be read or is not text the host's locale reads
+// (UTF-8): one in another encoding, carried over from an older installation, is refused naming its
+// line, so its bytes never become values.
+std::optional<std::string> readConfigText(const std::string& path) {
+    std::optional<std::string> content = readWholeFile(path);
+    if (!content || platform::refuseNonLocaleText(path, *content) != 0) return std::nullopt;
+    return content;
 }
 
 }  // namespace
@@ -85,15 +88,13 @@ int getConfigValue(const std::string& key, std::string& value) {
     value.clear();
     std::string path;
     if (getConfigDatPath(path) != 0) return -1;
-    if (!readsAsLocaleText(path)) return -1;
-    FileHandle file = openFile(path, "rb");
-    if (!file) return -1;
-    std::string line;
-    while (readConfigLine(file.get(), line) == 0) {
-        if (!isConfigKeyLine(line, key)) continue;
+    const std::optional<std::string> content = readConfigText(path);
+    if (!content) return -1;
+    for (const RawLine& line : splitKeepingLineEnds(*content)) {
+        if (!isConfigKeyLine(line.text, key)) continue;
         std::string lineKey;
         std::string lineValue;
-        splitKeyValue(line, lineValue, lineKey);
+        splitKeyValue(line.text, lineValue, lineKey);
         if (!lineValue.empty()) {
             value = std::move(lineValue);
             return 0;
@@ -113,8 +114,8 @@ int setConfigValue(const std::string& key, const std::string& value) {
     const std::string path = resolved.get();
     struct stat original {};
     if (::stat(path.c_str(), &original) != 0 || !S_ISREG(original.st_mode)) return -1;
-    const std::optional<std::string> content = readWholeFile(path);
-    if (!content || platform::refuseNonLocaleText(path, *content) != 0) return -1;
+    const std::optional<std::string> content = readConfigText(path);
+    if (!content) return -1;
 
     std::string rewritten;
     rewritten.reserve(content->size() + key.size() + value.size() + 3);

@@ -88,6 +88,20 @@ protected:
     }
 
     nxhost::ModelSection& model() { return nxhost::modelOf(part()); }
+
+    // An import refused with a message holding `says`, after which the part holds no body, curve or
+    // point.
+    void expectRefusedAndNothingMade(const std::string& path, const Point3d& at, double scale, const char* says) {
+        try {
+            import(path, at, scale);
+            ADD_FAILURE() << "the import was not refused";
+        } catch (const NXOpen::NXException& e) {
+            EXPECT_NE(std::string(e.what()).find(says), std::string::npos) << e.what();
+        }
+        EXPECT_TRUE(model().bodies().empty());
+        EXPECT_TRUE(model().curves().empty());
+        EXPECT_TRUE(model().points().empty());
+    }
 };
 
 TEST_F(PartImporterTest, ObjectsArePlacedByOrientationThenPoint) {
@@ -235,14 +249,7 @@ TEST_F(PartImporterTest, RefusalsNameTheCauseAndChangeNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        try {
-            import(c.path, Point3d(0, 0, 0), c.scale);
-            ADD_FAILURE() << "the import was not refused";
-        } catch (const NXOpen::NXException& e) {
-            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
-        }
-        EXPECT_TRUE(model().bodies().empty());
-        EXPECT_TRUE(model().curves().empty());
+        expectRefusedAndNothingMade(c.path, Point3d(0, 0, 0), c.scale, c.says);
         EXPECT_TRUE(nxhost::groupsOf(part()).groups().empty());
     }
 }
@@ -275,15 +282,7 @@ TEST_F(PartImporterTest, APlacementOutsideTheModellingRangeIsRefusedAndChangesNo
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        try {
-            import(c.path, c.at, c.scale);
-            ADD_FAILURE() << "the import was not refused";
-        } catch (const NXOpen::NXException& e) {
-            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
-        }
-        EXPECT_TRUE(model().bodies().empty());
-        EXPECT_TRUE(model().curves().empty());
-        EXPECT_TRUE(model().points().empty());
+        expectRefusedAndNothingMade(c.path, c.at, c.scale, c.says);
     }
     // Just inside, the same source comes in.
     import(source, Point3d(999980, 0, 0));
