@@ -5,12 +5,7 @@
 // how many times longer its press took than the 10,000-PMI one in the same run: the press grows
 // no faster than the part.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -23,40 +18,12 @@
 #include "NXOpen/Session.hxx"
 #include "nxhost/HostSession.hxx"
 #include "PmiKinds.hxx"
+#include "RunnerProcess.hxx"
 #include "nxhost/Pmi.hxx"
-
-extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Run {
-    double seconds;
-    double peakMebibytes;
-};
-
-// Runs the runner with these arguments, its output dropped; aborts when it fails.
-Run runRunner(const std::vector<std::string>& arguments) {
-    std::vector<std::string> words{NXHOST_RUNNER};
-    words.insert(words.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    const auto start = std::chrono::steady_clock::now();
-    pid_t child = 0;
-    if (posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) != 0) std::abort();
-    posix_spawn_file_actions_destroy(&actions);
-    int status = 0;
-    rusage usage{};
-    if (::wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) std::abort();
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    return {seconds, static_cast<double>(usage.ru_maxrss) / 1024.0};  // kilobytes on Linux
-}
 
 // A part file with n PMI, written once per size.
 std::string partFileWithPmi(const fs::path& folder, int n) {
@@ -84,9 +51,9 @@ void BM_RunnerPmiPress(benchmark::State& state) {
     double loadSeconds = 0;
     double peak = 0;
     for (auto _ : state) {
-        const Run press = runRunner({"press", "zentrikToolKits", "ZENTRIK_PMIINFOR_BTN", "--part", part, "--script", script, "--install",
+        const zentrik::bench::RunnerRun press = zentrik::bench::runRunner({"press", "zentrikToolKits", "ZENTRIK_PMIINFOR_BTN", "--part", part, "--script", script, "--install",
                                      ZENTRIK_SHIPPED_INSTALL_DIR});
-        const Run load = runRunner({"info", part});
+        const zentrik::bench::RunnerRun load = zentrik::bench::runRunner({"info", part});
         pressSeconds += press.seconds;
         loadSeconds += load.seconds;
         peak = std::max(peak, press.peakMebibytes);

@@ -1,10 +1,12 @@
 // `nxhost info` of a part holding a 3D text of 64 characters, made by the 3D text command on a plate
 // and extruded: the description of every face, edge and vertex, each face with a point that picks
-// it. Reports the time of the description alone.
+// it. Reports the time of the description alone, and of `nxhost info` on the saved part as a user
+// runs it (start-up and loading included).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "NXOpen/BodyCollection.hxx"
@@ -15,16 +17,18 @@
 #include "nxhost/ModelFactory.hxx"
 #include "nxhost/PluginHost.hxx"
 #include "nxhost/ScriptedUser.hxx"
+#include "RunnerProcess.hxx"
 
 namespace {
 
 constexpr char kText[] = "Zentrik 3D text bench: 64 characters of Latin letters, digit 0-9";
+constexpr char kPartFile[] = "/tmp/text_info_bench.prt";
 
 // A fresh session with a work part holding the plate and the extruded text.
 NXOpen::Part& partWithText() {
     nxhost::resetSession();
-    NXOpen::Part* part = NXOpen::Session::GetSession()->Parts()->NewDisplay("/tmp/text_info_bench.prt",
-                                                                           NXOpen::BasePart::UnitsMillimeters);
+    std::filesystem::remove(kPartFile);
+    NXOpen::Part* part = NXOpen::Session::GetSession()->Parts()->NewDisplay(kPartFile, NXOpen::BasePart::UnitsMillimeters);
     nxhost::createBlock(*part, NXOpen::Point3d(0, 0, 0), 100, 50, 20);
     nxhost::user()
         .set("stringText", kText)
@@ -47,8 +51,12 @@ void BM_InfoOfA64CharacterText(benchmark::State& state) {
         benchmark::DoNotOptimize(nxhost::describePart(part));
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
+    part.Save();
     nxhost::resetSession();
+    double processSeconds = 0;
+    for (int run = 0; run < 3; ++run) processSeconds += zentrik::bench::runRunner({"info", kPartFile}).seconds;
     state.counters["info_s"] = seconds / static_cast<double>(state.iterations());
+    state.counters["runner_info_s"] = processSeconds / 3;
 }
 BENCHMARK(BM_InfoOfA64CharacterText)->Iterations(3)->Unit(benchmark::kMillisecond);
 

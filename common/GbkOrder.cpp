@@ -3,6 +3,7 @@
 #include <iconv.h>
 
 #include <cerrno>
+#include <mutex>
 #include <vector>
 
 namespace zentrik {
@@ -24,12 +25,26 @@ public:
 private:
     iconv_t descriptor_;
 };
+
+bool isAscii(const std::string& text) {
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
 }  // namespace
 
 std::string gbkSortKey(const std::string& utf8) {
-    Converter converter;
+    // GB18030 keeps ASCII as it is; sorted lists are mostly ASCII, and are sorted often.
+    if (isAscii(utf8)) return utf8;
+    // One descriptor, opened once, since a sorted set compares its texts many times over; a
+    // descriptor holds state, so one conversion at a time. (Not one per thread: a thread-local
+    // object with a destructor would keep the plug-in from being unloaded.)
+    static const Converter converter;
+    static std::mutex converting;
+    const std::lock_guard<std::mutex> lock(converting);
     // Without the conversion module the texts keep their own byte order.
     if (!converter.usable()) return utf8;
+    iconv(converter.get(), nullptr, nullptr, nullptr, nullptr);
     std::string key;
     std::vector<char> input(utf8.begin(), utf8.end());
     char* in = input.data();
@@ -53,6 +68,7 @@ std::string gbkSortKey(const std::string& utf8) {
 }
 
 bool GbkLess::operator()(const std::string& a, const std::string& b) const {
+    if (a == b) return false;
     const std::string keyA = gbkSortKey(a);
     const std::string keyB = gbkSortKey(b);
     if (keyA != keyB) return keyA < keyB;

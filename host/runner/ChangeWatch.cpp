@@ -19,15 +19,15 @@ constexpr std::size_t kMostEntries = 20000;
 
 NXOpen::Part* workPart() { return NXOpen::Session::GetSession()->Parts()->Work(); }
 
-// The work part's objects as its description lists them; none without a work part.
-PartObjects objectsOf(NXOpen::Part* part) { return part == nullptr ? PartObjects() : PartObjects(describeSections(*part)); }
+// The work part's description, section by section; none without a work part.
+PartObjects::Sections sectionsOf(NXOpen::Part* part) { return part == nullptr ? PartObjects::Sections() : describeSections(*part); }
 
 }  // namespace
 
 ChangeWatch::ChangeWatch(std::vector<std::string> folders) : folders_(std::move(folders)) {
     files_ = scan(folders_);
     if (NXOpen::Part* work = workPart()) workPath_ = work->FullPath().str();
-    workObjects_ = objectsOf(workPart());
+    workSections_ = sectionsOf(workPart());
 }
 
 ChangeWatch::FileStates ChangeWatch::scan(const std::vector<std::string>& folders) {
@@ -57,7 +57,7 @@ std::vector<std::string> ChangeWatch::changes(std::size_t eventsBefore) const {
     const bool sameWorkPart = workPath == workPath_;
     if (!sameWorkPart) lines.push_back("work part is now " + (workPath.empty() ? std::string("none") : workPath));
     if (sameWorkPart) {
-        const std::vector<std::string> objects = objectsOf(work).changesSince(workObjects_);
+        const std::vector<std::string> objects = PartObjects::changesBetween(workSections_, sectionsOf(work));
         lines.insert(lines.end(), objects.begin(), objects.end());
     }
 

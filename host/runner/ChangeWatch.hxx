@@ -32,7 +32,7 @@ private:
     std::vector<std::string> folders_;
     FileStates files_;
     std::string workPath_;
-    PartObjects workObjects_;
+    PartObjects::Sections workSections_;
 };
 
 }  // namespace nxhost::runner

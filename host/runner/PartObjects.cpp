@@ -1,6 +1,7 @@
 #include "PartObjects.hxx"
 
 #include <sstream>
+#include <string_view>
 #include <unordered_set>
 
 #include "DescribedLine.hxx"
@@ -33,8 +34,23 @@ std::string comparedText(const std::string& line, bool tagged, bool partOfBody) 
 }
 }  // namespace
 
-PartObjects::PartObjects(const std::vector<std::pair<std::string, std::string>>& sections) {
+PartObjects::PartObjects(const Sections& sections) {
     for (const auto& [name, text] : sections) read(name, text);
+}
+
+std::vector<std::string> PartObjects::changesBetween(const Sections& before, const Sections& after) {
+    // Keeps the sections of one description that the other lacks or describes otherwise, in order.
+    auto differing = [](const Sections& these, const Sections& others) {
+        std::unordered_map<std::string_view, std::string_view> otherText;
+        for (const auto& [name, text] : others) otherText.emplace(name, text);
+        Sections kept;
+        for (const auto& section : these) {
+            const auto other = otherText.find(section.first);
+            if (other == otherText.end() || other->second != section.second) kept.push_back(section);
+        }
+        return kept;
+    };
+    return PartObjects(differing(after, before)).changesSince(PartObjects(differing(before, after)));
 }
 
 void PartObjects::read(const std::string& section, const std::string& text) {

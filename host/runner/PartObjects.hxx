@@ -13,9 +13,16 @@ namespace nxhost::runner {
 
 class PartObjects {
 public:
+    // Each section's name and description (nxhost::describeSections).
+    using Sections = std::vector<std::pair<std::string, std::string>>;
+
     PartObjects() = default;
-    // sections: each section's name and description (nxhost::describeSections).
-    explicit PartObjects(const std::vector<std::pair<std::string, std::string>>& sections);
+    explicit PartObjects(const Sections& sections);
+
+    // changesSince between the objects of two descriptions of one part. A section described alike
+    // both times holds no change and is left unread, so a press that leaves most of a large part
+    // as it was is told quickly.
+    static std::vector<std::string> changesBetween(const Sections& before, const Sections& after);
 
     // "created: LINE", "changed: LINE (OLD → NEW)" and "deleted: LINE", an object once even where
     // the description lists it twice (a sheet's line is a curve of the model too). Faces and edges

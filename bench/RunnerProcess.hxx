@@ -1,0 +1,17 @@
+// The runner as a user runs it: a process of its own, its output dropped, timed from spawn to exit.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace zentrik::bench {
+
+struct RunnerRun {
+    double seconds;
+    double peakMebibytes;
+};
+
+// Runs the runner (NXHOST_RUNNER) with these arguments; aborts when it does not exit with 0.
+RunnerRun runRunner(const std::vector<std::string>& arguments);
+
+}  // namespace zentrik::bench
