@@ -161,6 +161,8 @@ PartFileBytes readPartFileBytes(const std::string& path) {
             if (replaced) refuseOpen(path, "the file keeps being replaced while it is opened");
         }
         PartFileBytes bytes;
+        // The size known, the text grows once (a file may still grow while it is read).
+        bytes.text.reserve(static_cast<std::size_t>(info.st_size));
         if (!readAll(file.get(), bytes.text, path))
             refuseOpen(path, "the file has more than the " + sizeText(kPartFileByteLimit) + " a part file may have");
         bytes.lock = locked ? PartFileLock::holding(std::move(file)) : PartFileLock::readOnly();
