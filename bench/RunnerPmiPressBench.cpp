@@ -1,6 +1,6 @@
 // The PMI information command pressed as a user presses it: `nxhost press` on a part file with N
 // PMI (made as the PMI export benchmark makes them), listing them and exporting the table, in a
-// process of its own. Reports the press's wall time and peak memory, the time `nxhost info` takes
+// process of its own. Reports the press's wall time (median of the runs) and peak memory, the time `nxhost info` takes
 // to load the same part (the ratio says what the press adds to loading), and for the larger part
 // how many times longer its press took than the 10,000-PMI one in the same run: the press grows
 // no faster than the part.
@@ -47,23 +47,24 @@ void BM_RunnerPmiPress(benchmark::State& state) {
     const std::string script = (folder / "list_and_export.script").string();
     std::ofstream(script) << "press buttonExport\nclose\n";
 
-    double pressSeconds = 0;
-    double loadSeconds = 0;
+    std::vector<double> pressSeconds;
+    std::vector<double> loadSeconds;
     double peak = 0;
     for (auto _ : state) {
-        const zentrik::bench::RunnerRun press = zentrik::bench::runRunner({"press", "zentrikToolKits", "ZENTRIK_PMIINFOR_BTN", "--part", part, "--script", script, "--install",
-                                     ZENTRIK_SHIPPED_INSTALL_DIR});
+        const zentrik::bench::RunnerRun press = zentrik::bench::runRunner(
+            {"press", "zentrikToolKits", "ZENTRIK_PMIINFOR_BTN", "--part", part, "--script", script, "--install", ZENTRIK_SHIPPED_INSTALL_DIR});
         const zentrik::bench::RunnerRun load = zentrik::bench::runRunner({"info", part});
-        pressSeconds += press.seconds;
-        loadSeconds += load.seconds;
+        pressSeconds.push_back(press.seconds);
+        loadSeconds.push_back(load.seconds);
         peak = std::max(peak, press.peakMebibytes);
         state.SetIterationTime(press.seconds);
     }
-    const double iterations = static_cast<double>(state.iterations());
-    const double press = pressSeconds / iterations;
+    // Medians: one run slowed by the machine's other work does not move them.
+    const double press = zentrik::bench::median(pressSeconds);
+    const double load = zentrik::bench::median(loadSeconds);
     state.counters["press_s"] = press;
-    state.counters["load_s"] = loadSeconds / iterations;
-    state.counters["press_to_load"] = loadSeconds > 0 ? pressSeconds / loadSeconds : 0;
+    state.counters["load_s"] = load;
+    state.counters["press_to_load"] = load > 0 ? press / load : 0;
     state.counters["peak_MiB"] = peak;
     // Sizes run in increasing order: each reports its growth over the 10,000-PMI press.
     static std::map<int, double> pressOf;

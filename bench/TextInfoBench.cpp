@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "NXOpen/BodyCollection.hxx"
 #include "NXOpen/Part.hxx"
@@ -53,10 +54,10 @@ void BM_InfoOfA64CharacterText(benchmark::State& state) {
     }
     part.Save();
     nxhost::resetSession();
-    double processSeconds = 0;
-    for (int run = 0; run < 3; ++run) processSeconds += zentrik::bench::runRunner({"info", kPartFile}).seconds;
+    std::vector<double> processSeconds;
+    for (int run = 0; run < 3; ++run) processSeconds.push_back(zentrik::bench::runRunner({"info", kPartFile}).seconds);
     state.counters["info_s"] = seconds / static_cast<double>(state.iterations());
-    state.counters["runner_info_s"] = processSeconds / 3;
+    state.counters["runner_info_s"] = zentrik::bench::median(processSeconds);
 }
 BENCHMARK(BM_InfoOfA64CharacterText)->Iterations(3)->Unit(benchmark::kMillisecond);
 

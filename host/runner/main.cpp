@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "ChangeWatch.hxx"
+#include "HugeHeapPages.hxx"
 #include "InstallFolder.hxx"
 #include "NXOpen/Session.hxx"
 #include "OutcomeJson.hxx"
@@ -235,6 +236,7 @@ int show(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    nxhost::runner::preferHugeHeapPages();
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     Options options;
     try {
