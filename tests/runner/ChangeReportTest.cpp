@@ -6,13 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "HostTest.hxx"
+#include "RunnerFixture.hxx"
 #include "RunnerProcess.hxx"
 
 namespace {
 
-using nxhost::testing::HostTest;
-using nxhost::testing::ScratchDir;
 using runnertest::contains;
 using runnertest::runner;
 using runnertest::RunnerRun;
@@ -29,22 +27,7 @@ std::vector<std::string> changeLines(const std::string& output) {
     return lines;
 }
 
-class ChangeReport : public HostTest {
-protected:
-    std::string copyOf(const std::string& example) {
-        const std::string part = scratch.file(example.substr(example.rfind('/') + 1));
-        nxhost::testing::writeFile(part, nxhost::testing::readFile(kExamples + example));
-        return part;
-    }
-    std::string script(const std::string& text) {
-        const std::string path = scratch.file("user" + std::to_string(++scripts) + ".script");
-        nxhost::testing::writeFile(path, text);
-        return path;
-    }
-
-    ScratchDir scratch;
-    int scripts = 0;
-};
+using ChangeReport = runnertest::RunnerFixture;
 
 struct Press {
     const char* what;
@@ -122,7 +105,7 @@ TEST_F(ChangeReport, EveryKindIsToldOnceByItsIdentityWithOldAndNewValues) {
         if (*press.part == '\0')
             EXPECT_EQ(runner("new " + part + " --force").exitCode, 0);
         else
-            part = copyOf(press.part);
+            part = copyOfExample(press.part);
         const std::string text = press.script;
         const std::string userScript = text.find('\n') == std::string::npos ? kExamples + text : script(text);
         const RunnerRun run = runner(std::string("press ") + press.library + " " + press.button + " --part " + part + " --script " +

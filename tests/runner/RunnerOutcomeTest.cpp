@@ -6,40 +6,18 @@
 #include <filesystem>
 #include <map>
 
-#include "HostTest.hxx"
+#include "RunnerFixture.hxx"
 #include "RunnerProcess.hxx"
 
 namespace {
 
 namespace fs = std::filesystem;
-using nxhost::testing::HostTest;
-using nxhost::testing::ScratchDir;
 using runnertest::contains;
 using runnertest::runner;
 using runnertest::runnerAfter;
 using runnertest::RunnerRun;
 
-class RunnerOutcome : public HostTest {
-protected:
-    std::string newPart(const std::string& file = "model.prt") {
-        const std::string part = scratch.file(file);
-        EXPECT_EQ(runner("new " + part).exitCode, 0);
-        return part;
-    }
-    std::string script(const std::string& text) {
-        const std::string path = scratch.file("user" + std::to_string(++scripts) + ".script");
-        nxhost::testing::writeFile(path, text);
-        return path;
-    }
-    std::string camPart() {
-        const std::string part = scratch.file("mould_cam.prt");
-        nxhost::testing::writeFile(part, nxhost::testing::readFile(ZENTRIK_EXAMPLES_DIR "/cam/mould_cam.prt"));
-        return part;
-    }
-
-    ScratchDir scratch;
-    int scripts = 0;
-};
+using RunnerOutcome = runnertest::RunnerFixture;
 
 // Whatever the action the user could not do, play ends at its line: the dialog closes as Close,
 // the command's OK is never played, nothing is saved, and the exit code says so.

@@ -6,42 +6,25 @@
 #include <filesystem>
 #include <set>
 
-#include "HostTest.hxx"
+#include "RunnerFixture.hxx"
 #include "RunnerProcess.hxx"
 
 namespace {
 
 namespace fs = std::filesystem;
-using nxhost::testing::HostTest;
-using nxhost::testing::ScratchDir;
 using runnertest::contains;
 using runnertest::runner;
 using runnertest::runnerAfter;
 using runnertest::RunnerRun;
 using runnertest::runnerStdout;
 
-class RunnerRefusals : public HostTest {
+class RunnerRefusals : public runnertest::RunnerFixture {
 protected:
-    std::string newPart() {
-        const std::string part = scratch.file("model.prt");
-        if (!fs::exists(part)) {
-            EXPECT_EQ(runner("new " + part).exitCode, 0);
-        }
-        return part;
-    }
-    std::string script(const std::string& text) {
-        const std::string path = scratch.file("user" + std::to_string(++scripts) + ".script");
-        nxhost::testing::writeFile(path, text);
-        return path;
-    }
     static nlohmann::json parsed(const RunnerRun& run) {
         nlohmann::json document;
         EXPECT_NO_THROW(document = nlohmann::json::parse(run.output)) << run.output;
         return document;
     }
-
-    ScratchDir scratch;
-    int scripts = 0;
 };
 
 // Whatever is wrong in the script's text, nothing is pressed, the exit code is the script's, and the

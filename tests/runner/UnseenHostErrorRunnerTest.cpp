@@ -3,32 +3,21 @@
 // does not exist, answer the navigator's refusal silently.
 #include <string>
 
-#include "HostTest.hxx"
+#include "RunnerFixture.hxx"
 #include "RunnerProcess.hxx"
 
 namespace {
 
-using nxhost::testing::HostTest;
-using nxhost::testing::ScratchDir;
 using runnertest::contains;
 using runnertest::runner;
 using runnertest::RunnerRun;
 
-class UnseenHostErrorRunner : public HostTest {
+class UnseenHostErrorRunner : public runnertest::RunnerFixture {
 protected:
-    std::string camPart() {
-        const std::string part = scratch.file("mould_cam.prt");
-        nxhost::testing::writeFile(part, nxhost::testing::readFile(ZENTRIK_EXAMPLES_DIR "/cam/mould_cam.prt"));
-        return part;
-    }
     RunnerRun press(const std::string& button, const std::string& actions, const std::string& application) {
-        const std::string script = scratch.file("user.script");
-        nxhost::testing::writeFile(script, actions);
         return runner("press zentrikCamToolKits " + button + application + " --save --part " + camPart() +
-                      " --script " + script);
+                      " --script " + script(actions));
     }
-
-    ScratchDir scratch;
 };
 
 TEST_F(UnseenHostErrorRunner, NavigatorCommandsOutsideManufacturingFailAndNameTheCall) {
