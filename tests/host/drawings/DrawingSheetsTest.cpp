@@ -13,6 +13,7 @@
 
 #include "DraftingParts.hxx"
 #include "HostTest.hxx"
+#include "SheetInfo.hxx"
 #include "NXOpen/DraftingManager.hxx"
 #include "NXOpen/NXException.hxx"
 #include "NXOpen/Part.hxx"
@@ -37,18 +38,8 @@ namespace {
 
 using namespace NXOpen;
 using nxhost::testing::HostTest;
+using nxhost::testing::customSheetInfo;
 using nxhost::testing::UfSession;
-
-UF_DRAW_info_t customSize(double length, double width, double scale = 1.0) {
-    UF_DRAW_info_t info{};
-    info.size_state = UF_DRAW_CUSTOM_SIZE;
-    info.size.custom_size[0] = width;
-    info.size.custom_size[1] = length;
-    info.drawing_scale = scale;
-    info.units = UF_PART_METRIC;
-    info.projection_angle = UF_DRAW_FIRST_ANGLE_PROJECTION;
-    return info;
-}
 
 tag_t line(double x1, double y1, double x2, double y2) {
     UF_CURVE_line_t record{{x1, y1, 0}, {x2, y2, 0}};
@@ -90,7 +81,7 @@ protected:
 
     // A sheet 420 x 297, open, in the drafting application, with a thick line and an arrowhead.
     tag_t furnishedSheet(Part& part) {
-        UF_DRAW_info_t info = customSize(420, 297, 0.5);
+        UF_DRAW_info_t info = customSheetInfo(420, 297, 0.5);
         tag_t sheet = NULL_TAG;
         EXPECT_EQ(UF_DRAW_create_drawing("SHEET1", &info, &sheet), 0);
         EXPECT_EQ(UF_DRAW_open_drawing(sheet), 0);
@@ -117,10 +108,10 @@ TEST_F(DrawingSheets, ADrawingIsMadeListedOpenedAndAskedAbout) {
     tag_t current = 1;
     ASSERT_EQ(UF_DRAW_ask_current_drawing(&current), 0);
     EXPECT_EQ(current, NULL_TAG) << "a new part has no drawing open";
-    UF_DRAW_info_t info = customSize(420, 297, 0.5);
+    UF_DRAW_info_t info = customSheetInfo(420, 297, 0.5);
     tag_t first = NULL_TAG, second = NULL_TAG;
     ASSERT_EQ(UF_DRAW_create_drawing("SHEET1", &info, &first), 0);
-    info = customSize(1189, 841);
+    info = customSheetInfo(1189, 841);
     ASSERT_EQ(UF_DRAW_create_drawing("SHEET2", &info, &second), 0);
 
     int count = 0;
@@ -150,7 +141,7 @@ TEST_F(DrawingSheets, ADrawingIsMadeListedOpenedAndAskedAbout) {
 TEST_F(DrawingSheets, TheHostRefusesDrawingsItCannotMake) {
     UfSession uf;
     newPart();
-    UF_DRAW_info_t info = customSize(420, 297);
+    UF_DRAW_info_t info = customSheetInfo(420, 297);
     tag_t made = NULL_TAG;
     ASSERT_EQ(UF_DRAW_create_drawing("Sheet1", &info, &made), 0);
     struct Case {
@@ -159,21 +150,21 @@ TEST_F(DrawingSheets, TheHostRefusesDrawingsItCannotMake) {
         UF_DRAW_info_t info;
         int status;
     };
-    UF_DRAW_info_t standard = customSize(420, 297);
+    UF_DRAW_info_t standard = customSheetInfo(420, 297);
     standard.size_state = UF_DRAW_METRIC_SIZE;
-    UF_DRAW_info_t badUnits = customSize(420, 297);
+    UF_DRAW_info_t badUnits = customSheetInfo(420, 297);
     badUnits.units = 3;
-    UF_DRAW_info_t badProjection = customSize(420, 297);
+    UF_DRAW_info_t badProjection = customSheetInfo(420, 297);
     badProjection.projection_angle = 0;
     const std::string longName(UF_OBJ_NAME_LEN + 1, 'S');
     const Case cases[] = {
-        {"a name taken, letter case aside", "SHEET1", customSize(420, 297), UF_DRAW_err_duplicate_name},
-        {"an empty name", "", customSize(420, 297), UF_DRAW_err_invalid_name},
-        {"a name too long", longName.c_str(), customSize(420, 297), UF_DRAW_err_invalid_name},
-        {"an infinite scale", "S2", customSize(420, 297, HUGE_VAL), UF_DRAW_err_invalid_info},
-        {"a zero scale", "S2", customSize(420, 297, 0), UF_DRAW_err_invalid_info},
-        {"a zero length", "S2", customSize(0, 297), UF_DRAW_err_invalid_info},
-        {"a size that is not a number", "S2", customSize(420, std::nan("")), UF_DRAW_err_invalid_info},
+        {"a name taken, letter case aside", "SHEET1", customSheetInfo(420, 297), UF_DRAW_err_duplicate_name},
+        {"an empty name", "", customSheetInfo(420, 297), UF_DRAW_err_invalid_name},
+        {"a name too long", longName.c_str(), customSheetInfo(420, 297), UF_DRAW_err_invalid_name},
+        {"an infinite scale", "S2", customSheetInfo(420, 297, HUGE_VAL), UF_DRAW_err_invalid_info},
+        {"a zero scale", "S2", customSheetInfo(420, 297, 0), UF_DRAW_err_invalid_info},
+        {"a zero length", "S2", customSheetInfo(0, 297), UF_DRAW_err_invalid_info},
+        {"a size that is not a number", "S2", customSheetInfo(420, std::nan("")), UF_DRAW_err_invalid_info},
         {"a standard size", "S2", standard, UF_DRAW_err_invalid_info},
         {"unknown units", "S2", badUnits, UF_DRAW_err_invalid_info},
         {"an unknown projection", "S2", badProjection, UF_DRAW_err_invalid_info},
@@ -191,7 +182,7 @@ TEST_F(DrawingSheets, TheHostRefusesDrawingsItCannotMake) {
 TEST_F(DrawingSheets, LinesGoOnTheOpenSheetOnlyInTheDraftingApplication) {
     UfSession uf;
     Part& part = newPart();
-    UF_DRAW_info_t info = customSize(420, 297);
+    UF_DRAW_info_t info = customSheetInfo(420, 297);
     tag_t sheet = NULL_TAG;
     ASSERT_EQ(UF_DRAW_create_drawing("SHEET1", &info, &sheet), 0);
     ASSERT_EQ(UF_DRAW_open_drawing(sheet), 0);
@@ -214,7 +205,7 @@ TEST_F(DrawingSheets, MarksNeedAnOpenSheetAndTakeTheArrowheadPreferences) {
     EXPECT_EQ(records.create(&made), UF_DRF_err_no_current_drawing);
     EXPECT_EQ(made, NULL_TAG);
 
-    UF_DRAW_info_t info = customSize(420, 297);
+    UF_DRAW_info_t info = customSheetInfo(420, 297);
     tag_t sheet = NULL_TAG;
     ASSERT_EQ(UF_DRAW_create_drawing("SHEET1", &info, &sheet), 0);
     ASSERT_EQ(UF_DRAW_open_drawing(sheet), 0);
@@ -353,7 +344,7 @@ TEST_F(DrawingSheets, TheOpenSheetsPictureShowsTheDrawingDimensions) {
     nxhost::testing::writeDraftingSamplePart(file);
     Part& part = nxhost::testing::openWorkPart(file);
     UfSession uf;
-    UF_DRAW_info_t info = customSize(420, 297);
+    UF_DRAW_info_t info = customSheetInfo(420, 297);
     tag_t first = NULL_TAG, second = NULL_TAG;
     ASSERT_EQ(UF_DRAW_create_drawing("SHEET1", &info, &first), 0);
     ASSERT_EQ(UF_DRAW_create_drawing("SHEET2", &info, &second), 0);

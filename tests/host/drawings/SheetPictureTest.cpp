@@ -21,6 +21,7 @@
 #include "NXOpen/Session.hxx"
 #include "nxhost/Drafting.hxx"
 #include "nxhost/Drawings.hxx"
+#include "SheetInfo.hxx"
 #include "uf/uf_draw.h"
 #include "uf/uf_object_types.h"
 #include "xmltext/Utf8Check.hpp"
@@ -113,13 +114,7 @@ protected:
     std::string path(const std::string& name) const { return scratch_.file(name); }
 
     static tag_t openSheet(const char* name) {
-        UF_DRAW_info_t info{};
-        info.size_state = UF_DRAW_CUSTOM_SIZE;
-        info.size.custom_size[0] = 297;
-        info.size.custom_size[1] = 420;
-        info.drawing_scale = 1.0;
-        info.units = UF_PART_METRIC;
-        info.projection_angle = UF_DRAW_FIRST_ANGLE_PROJECTION;
+        UF_DRAW_info_t info = nxhost::testing::customSheetInfo(420, 297);
         tag_t sheet = NULL_TAG;
         EXPECT_EQ(UF_DRAW_create_drawing(name, &info, &sheet), 0);
         EXPECT_EQ(UF_DRAW_open_drawing(sheet), 0);

@@ -16,6 +16,7 @@
 #include "nxhost/Faults.hxx"
 #include "nxhost/HostSession.hxx"
 #include "uf/uf.h"
+#include "SheetInfo.hxx"
 #include "uf/uf_draw.h"
 
 namespace {
@@ -133,13 +134,7 @@ TEST_F(CreateSheet, AnUprightA4SwapsLengthAndWidthAndTheTextsFollowTheirToggles)
 
 TEST_F(CreateSheet, SheetNamesTakeTheFirstFreeNumberWhateverTheLetterCase) {
     UF_initialize();
-    UF_DRAW_info_t info{};
-    info.size_state = UF_DRAW_CUSTOM_SIZE;
-    info.size.custom_size[0] = 297;
-    info.size.custom_size[1] = 420;
-    info.drawing_scale = 1;
-    info.units = UF_PART_METRIC;
-    info.projection_angle = UF_DRAW_FIRST_ANGLE_PROJECTION;
+    UF_DRAW_info_t info = nxhost::testing::customSheetInfo(420, 297);
     tag_t made = NULL_TAG;
     ASSERT_EQ(UF_DRAW_create_drawing("ZENTRIK_SHEET1", &info, &made), 0);
     ASSERT_EQ(UF_DRAW_create_drawing("zentrik_sheet3", &info, &made), 0);
