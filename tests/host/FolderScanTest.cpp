@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "HostTest.hxx"
+#include "nxhost/Faults.hxx"
 #include "TestGeometry.hxx"
 #include "uf/uf.h"
 #include "uf/uf_cfi.h"
@@ -66,6 +67,25 @@ TEST_F(FolderScan, RefusalsAndOneScanAtATime) {
     EXPECT_EQ(uc4518(), 1);
     EXPECT_EQ(uc4518(), 1) << "the end stays the end";
     EXPECT_EQ(uc4548(), 0);
+}
+
+// A scan that fails however it fails says so by a negative answer: a positive one would read as
+// an open scan, or as the end of the folder.
+TEST_F(FolderScan, AFailingScanAnswersNegatively) {
+    ScratchDir scratch;
+    writeFile(scratch.file("a.prt"), "x");
+    nxhost::testing::UfSession uf;
+    allowHostErrors();  // each failure is a host error naming the call
+    for (const nxhost::FaultKind kind : {nxhost::FaultKind::HostException, nxhost::FaultKind::StandardException,
+                                         nxhost::FaultKind::NonStandardException}) {
+        nxhost::injectFault("uc4508", kind, 7);
+        EXPECT_LT(uc4508(scratch.path().c_str(), UF_CFI_SCAN_FILES, UF_CFI_ANY_FILE_TYPE, "*.prt"), 0);
+        ASSERT_GE(uc4508(scratch.path().c_str(), UF_CFI_SCAN_FILES, UF_CFI_ANY_FILE_TYPE, "*.prt"), 0) << "nothing was left open";
+        nxhost::injectFault("uc4518", kind, 7);
+        EXPECT_LT(uc4518(), 0);
+        EXPECT_EQ(uc4548(), 0);
+    }
+    nxhost::clearFaults();
 }
 
 }  // namespace

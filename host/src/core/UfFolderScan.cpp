@@ -64,7 +64,8 @@ int uc4508(const char* dspec, int scan_flags, int ftype, const char* pattern) tr
     open.next = 0;
     return 0;
 } catch (...) {
-    return nxhost::ufFailure("uc4508");
+    // Failures of a scan are negative, as its refusals are; 1 means the end of the scan.
+    return -nxhost::ufFailure("uc4508");
 }
 
 int uc4518(void) try {
@@ -75,7 +76,7 @@ int uc4518(void) try {
     ++open.next;
     return 0;
 } catch (...) {
-    return nxhost::ufFailure("uc4518");
+    return -nxhost::ufFailure("uc4518");
 }
 
 int uc4519(char* fspec) try {
