@@ -1,6 +1,7 @@
 // The modelling range: geometry the host would make or place outside ±1,000,000 mm (the same length
 // in inches in an inch part) is refused with a message naming the range, before anything is made;
 // procedural calls answer it as a status. Geometry inside the range is made as always.
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -66,9 +67,11 @@ TEST_F(ModellingRange, GeometryInsideTheRangeIsMade) {
     nxhost::testing::block(Point3d(999980, 0, 0), 10, 10, 10);
     nxhost::createPoint(part(), Point3d(-1000000, 0, 0));
     nxhost::createLine(part(), Point3d(0, 0, 0), Point3d(0, 0, 999999));
+    // A circle lying flat a hair inside the range's face: its sphere would not fit, the circle does.
+    nxhost::testing::arc(Point3d(0, 0, 999995), 10, 0, 2 * M_PI);
     EXPECT_EQ(model().bodies().size(), 1u);
     EXPECT_EQ(model().points().size(), 1u);
-    EXPECT_EQ(model().curves().size(), 1u);
+    EXPECT_EQ(model().curves().size(), 2u);
 }
 
 TEST_F(ModellingRange, AnInchPartsRangeIsTheSameLengthInInches) {

@@ -20,6 +20,7 @@
 #include "NXOpen/WCS.hxx"
 #include "TestGeometry.hxx"
 #include "geometry/model/FeatureObject.hxx"
+#include "geometry/model/ModelSection.hxx"
 #include "nxhost/HostSession.hxx"
 #include "nxhost/BodyVolume.hxx"
 #include "uf/uf_modl.h"
@@ -149,6 +150,21 @@ TEST_F(TextAndExtrude, MissingCharactersComeFromTheChineseFontOrAreRefused) {
             EXPECT_NE(std::string(error.what()).find(item.named), std::string::npos) << error.what();
         }
     }
+    EXPECT_EQ(part().Features()->ToArray().size(), features);
+}
+
+// A text whose last letters would run past the modelling range is refused whole: not one of its
+// first letters' curves is left behind.
+TEST_F(TextAndExtrude, ATextRunningPastTheRangeMakesNothing) {
+    part().WCS()->SetOriginAndMatrix(Point3d(999990, 0, 0), NXOpen::Matrix3x3());
+    const std::size_t features = part().Features()->ToArray().size();
+    try {
+        text("Zentrik", 5);
+        ADD_FAILURE() << "the text was made";
+    } catch (const NXOpen::NXException& error) {
+        EXPECT_NE(std::string(error.what()).find("outside the modelling range"), std::string::npos) << error.what();
+    }
+    EXPECT_TRUE(nxhost::modelOf(part()).curves().empty());
     EXPECT_EQ(part().Features()->ToArray().size(), features);
 }
 

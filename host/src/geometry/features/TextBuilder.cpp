@@ -104,6 +104,9 @@ NXObject* TextBuilder::Commit() {
         nxhost::refuseModel(error.what());
     }
 
+    // A text that runs past the range is refused whole, not after its first letters were added.
+    for (const nxhost::CurveRecord& outline : outlines) model_.checkNewCurve(outline);
+
     // From here on nothing throws: the model changes in one go.
     std::vector<tag_t> curves;
     for (nxhost::CurveRecord& outline : outlines) curves.push_back(model_.addCurve(std::move(outline)).Tag());

@@ -74,6 +74,11 @@ ModelSection::~ModelSection() = default;
 
 NXOpen::Part& ModelSection::part() const { return dynamic_cast<NXOpen::Part&>(part_); }
 
+void ModelSection::checkNewCurve(const CurveRecord& record) const {
+    checkCurve(record);
+    requireInsideModellingRange(record, part_.PartUnits(), std::string("The ") + curveKindName(record));
+}
+
 BodyObject& ModelSection::addBody(const TopoDS_Shape& shape, int color) {
     if (!loading_) requireInsideModellingRange(shape, part_.PartUnits(), "The body");
     bodies_.push_back(std::make_unique<BodyObject>(*this, shape, color));
@@ -91,10 +96,7 @@ void ModelSection::deleteBody(const BodyObject& body) {
 }
 
 NXOpen::Curve& ModelSection::addCurve(CurveRecord record, int color) {
-    if (!loading_) {
-        checkCurve(record);
-        requireInsideModellingRange(record, part_.PartUnits(), std::string("The ") + curveKindName(record));
-    }
+    if (!loading_) checkNewCurve(record);
     curves_.push_back(makeCurveObject(*this, std::move(record), color));
     touch();
     return *curves_.back();

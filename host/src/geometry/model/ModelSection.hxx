@@ -55,6 +55,10 @@ public:
 
     NXOpen::Part& part() const;
 
+    // The refusal addCurve would give, for a caller adding many curves to check them all before
+    // the first is added, so that a refusal changes nothing.
+    void checkNewCurve(const CurveRecord& record) const;
+
     // Bodies, in the order they were made.
     const Owned<BodyObject>& bodies() const { return bodies_; }
     BodyObject& addBody(const TopoDS_Shape& shape, int color = kNewBodyColor);

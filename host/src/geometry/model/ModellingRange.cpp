@@ -38,6 +38,13 @@ bool insideKernelCurve(const CurveRecord& record, double range) {
     return true;
 }
 
+// A circle or ellipse about a centre in the range: at once when the sphere of its largest radius
+// lies in the range; else its own box decides, so a flat arc near the range's face is kept.
+bool insideConic(const CurveRecord& record, const Values3& centre, double reach, double range) {
+    if (!insideAround(centre, 0.0, range) || !inside(reach, range)) return false;
+    return insideAround(centre, reach, range) || insideKernelCurve(record, range);
+}
+
 bool insideCurve(const CurveRecord& record, double range) {
     return std::visit(
         [&](const auto& curve) {
@@ -45,9 +52,9 @@ bool insideCurve(const CurveRecord& record, double range) {
             if constexpr (std::is_same_v<Record, LineRecord>) {
                 return insideAround(curve.start, 0.0, range) && insideAround(curve.end, 0.0, range);
             } else if constexpr (std::is_same_v<Record, ArcRecord>) {
-                return insideAround(curve.center, curve.radius, range);
+                return insideConic(record, curve.center, curve.radius, range);
             } else if constexpr (std::is_same_v<Record, EllipseRecord>) {
-                return insideAround(curve.center, curve.major, range);
+                return insideConic(record, curve.center, curve.major, range);
             } else if constexpr (std::is_same_v<Record, ParabolaRecord>) {
                 return insideAround(curve.vertex, curve.focalLength, range) && insideKernelCurve(record, range);
             } else if constexpr (std::is_same_v<Record, HyperbolaRecord>) {
