@@ -209,19 +209,20 @@ void DMT_commonTolDlx::setDimTolerance_edit() {
     const int page = zentrik::requireBlock(tabControl, "tabControl").ActivePage();
     // A pair whose upper deviation lies below the lower one is no tolerance zone: the dimensions
     // keep what they had.
-    if (page == kTypedPage && upper < lower) {
+    // Only the typed page writes a pair; the others leave the dimensions as they are.
+    if (page != kTypedPage) return;
+    if (upper < lower) {
         uc1601(kUpperBelowLowerMessage, 1);
         return;
     }
+    int upperDecimals = 0;
+    int lowerDecimals = 0;
+    askDecimalPlace(zentrik::shortestNumberText(upperValue), upperDecimals);
+    askDecimalPlace(zentrik::shortestNumberText(lowerValue), lowerDecimals);
     for (tag_t tag : selectedTags) {
         zentrik::DimensionPreferences preferences;
         if (preferences.read(tag) != 0) continue;
-        int upperDecimals = 0;
-        int lowerDecimals = 0;
-        askDecimalPlace(zentrik::shortestNumberText(upperValue), upperDecimals);
-        askDecimalPlace(zentrik::shortestNumberText(lowerValue), lowerDecimals);
         preferences.mpi[zentrik::drf::kToleranceDecimals] = std::max(upperDecimals, lowerDecimals);
-        if (page != kTypedPage) continue;
         preferences.mpr[zentrik::drf::kUpperTolerance] = upper;
         preferences.mpr[zentrik::drf::kLowerTolerance] = lower;
         preferences.mpi[zentrik::drf::kToleranceType] = kBilateralTwoLines;

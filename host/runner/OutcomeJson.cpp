@@ -1,14 +1,10 @@
 #include "OutcomeJson.hxx"
 
-#include <nlohmann/json.hpp>
-
 namespace nxhost::runner {
 
-namespace {
 std::string printed(const nlohmann::json& document) {
     return document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
 }
-}  // namespace
 
 std::string errorJson(const std::string& error, int exitCode) { return printed({{"error", error}, {"exit", exitCode}}); }
 

@@ -1,4 +1,5 @@
-// `--json` documents of the runner's outcomes other than a press, a part's contents and pictures:
+// How the runner prints every `--json` document, and the documents of its outcomes other than a
+// press, a part's contents and pictures:
 // an error that ended the run, a part file created, the menus' buttons. Invalid UTF-8 is replaced,
 // so the output always parses.
 #pragma once
@@ -7,9 +8,14 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "nxhost/PluginMenus.hxx"
 
 namespace nxhost::runner {
+
+// Every JSON document the runner prints, indented, with invalid UTF-8 replaced.
+std::string printed(const nlohmann::json& document);
 
 // {"error": why, "exit": code}
 std::string errorJson(const std::string& error, int exitCode);

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "OutcomeJson.hxx"
+
 namespace nxhost::runner {
 
 namespace {
@@ -43,7 +45,7 @@ std::string partInfoJson(const std::string& description) {
             item["at"] = {std::stod(found[1].str()), std::stod(found[2].str()), std::stod(found[3].str())};
         lines.push_back(std::move(item));
     }
-    return nlohmann::json{{"part", part}, {"lines", lines}}.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+    return printed({{"part", part}, {"lines", lines}});
 }
 
 }  // namespace nxhost::runner

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "OutcomeJson.hxx"
 #include "nxhost/HostEvents.hxx"
 
 namespace nxhost::runner {
@@ -25,7 +26,7 @@ void printTranscript(std::ostream& out, bool json, const RunReport& report) {
         nlohmann::json whole = {{"events", list}, {"changes", report.changes}};
         if (!report.failure.empty()) whole["failure"] = report.failure;
         whole["exit"] = report.exitCode;
-        out << whole.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+        out << printed(whole) << "\n";
         return;
     }
     for (const HostEvent& event : events())

@@ -1,5 +1,4 @@
 #include "core/Tags.hxx"
-#include "core/DeadTags.hxx"
 
 #include <unordered_map>
 

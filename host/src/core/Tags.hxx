@@ -10,5 +10,7 @@ template <typename T>
 T* findTagAs(tag_t tag) {
     return dynamic_cast<T*>(findTag(tag));
 }
+// Whether the tag was given to an object that is gone since (tags are never given out twice).
+bool isDeadTag(tag_t tag);
 
 }  // namespace nxhost

@@ -4,9 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include <BRepBndLib.hxx>
 #include <BRepTools_WireExplorer.hxx>
-#include <Bnd_Box.hxx>
 #include <Precision.hxx>
 #include <Standard_Failure.hxx>
 #include <StdPrs_BRepFont.hxx>
@@ -17,6 +15,7 @@
 #include "fonts/KernelMessagesMuted.hxx"
 #include "fonts/TextCharacters.hxx"
 #include "geometry/kernel/EdgeCurves.hxx"
+#include "geometry/kernel/ExactBox.hxx"
 
 namespace nxhost {
 
@@ -70,15 +69,11 @@ std::vector<CurveRecord> layOutText(const TextLayout& layout) {
         for (std::size_t i = 0; i < characters.size(); ++i) {
             const char32_t code = characters[i].code;
             const TopoDS_Shape glyph = sources[i]->RenderGlyph(code);
-            if (!glyph.IsNull()) {
-                Bnd_Box box;
-                BRepBndLib::AddOptimal(glyph, box, false, false);
-                if (!box.IsVoid()) {
-                    double x0 = 0, y0 = 0, z0 = 0, x1 = 0, y1 = 0, z1 = 0;
-                    box.Get(x0, y0, z0, x1, y1, z1);
-                    xmin = std::min(xmin, x0 + pen), xmax = std::max(xmax, x1 + pen);
-                    ymin = std::min(ymin, y0), ymax = std::max(ymax, y1);
-                }
+            // A blank's glyph has no outline: it only moves the pen.
+            if (!glyph.IsNull() && TopExp_Explorer(glyph, TopAbs_VERTEX).More()) {
+                const ExactBox box = exactBox(glyph);
+                xmin = std::min(xmin, box.min.X() + pen), xmax = std::max(xmax, box.max.X() + pen);
+                ymin = std::min(ymin, box.min.Y()), ymax = std::max(ymax, box.max.Y());
                 for (CurveRecord& curve : outlineCurves(glyph)) {
                     mapCurve(curve, [pen](const Values3& point) { return Values3{point[0] + pen, point[1], point[2]}; });
                     curves.push_back(std::move(curve));

@@ -3,7 +3,6 @@
 #include "core/Tags.hxx"
 #include "core/UfCall.hxx"
 #include "geometry/kernel/Frames.hxx"
-#include "geometry/kernel/KernelCall.hxx"
 #include "uf/uf_so.h"
 #include "wave/Transforms.hxx"
 

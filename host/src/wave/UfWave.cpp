@@ -5,7 +5,6 @@
 #include "core/HostState.hxx"
 #include "core/Tags.hxx"
 #include "core/UfCall.hxx"
-#include "geometry/kernel/KernelCall.hxx"
 #include "geometry/model/ModelSection.hxx"
 #include "uf/uf_wave.h"
 #include "wave/LinksSection.hxx"

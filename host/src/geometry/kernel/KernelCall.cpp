@@ -3,8 +3,6 @@
 #include <Standard_Type.hxx>
 
 #include "geometry/model/ModelErrors.hxx"
-#include "nxhost/HostEvents.hxx"
-#include "uf/uf.h"
 
 namespace nxhost {
 

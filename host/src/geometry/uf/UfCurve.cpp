@@ -8,7 +8,6 @@
 #include "core/Tags.hxx"
 #include "core/UfCall.hxx"
 #include "drawings/DrawingsSection.hxx"
-#include "geometry/kernel/KernelCall.hxx"
 #include "geometry/model/ModelSection.hxx"
 #include "geometry/uf/CurveOfObject.hxx"
 #include "uf/uf_curve.h"

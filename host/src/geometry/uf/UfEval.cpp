@@ -13,7 +13,6 @@
 
 #include "core/UfCall.hxx"
 #include "geometry/kernel/Frames.hxx"
-#include "geometry/kernel/KernelCall.hxx"
 #include "geometry/uf/CurveOfObject.hxx"
 #include "uf/uf_eval.h"
 

@@ -5,7 +5,6 @@
 #include "core/UfCall.hxx"
 #include "geometry/kernel/ExactBox.hxx"
 #include "geometry/kernel/FaceData.hxx"
-#include "geometry/kernel/KernelCall.hxx"
 #include "geometry/model/ModelSection.hxx"
 #include "uf/uf_modl.h"
 

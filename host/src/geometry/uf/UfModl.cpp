@@ -5,7 +5,6 @@
 #include "core/Tags.hxx"
 #include "core/UfCall.hxx"
 #include "geometry/kernel/ExactBox.hxx"
-#include "geometry/kernel/KernelCall.hxx"
 #include "geometry/kernel/ShapeDistance.hxx"
 #include "geometry/model/ModelSection.hxx"
 #include "geometry/model/ShapeSource.hxx"

@@ -12,7 +12,6 @@
 #include "core/Tags.hxx"
 #include "core/UfCall.hxx"
 #include "geometry/kernel/FaceLoops.hxx"
-#include "geometry/kernel/KernelCall.hxx"
 #include "geometry/model/BodyObject.hxx"
 #include "geometry/model/ModelSection.hxx"
 #include "uf/uf_modl.h"

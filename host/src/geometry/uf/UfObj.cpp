@@ -4,7 +4,6 @@
 #include "NXOpen/DisplayableObject.hxx"
 #include "NXOpen/Features/Feature.hxx"
 #include "core/Tags.hxx"
-#include "core/DeadTags.hxx"
 #include "core/UfCall.hxx"
 #include "geometry/model/DisplayValues.hxx"
 #include "geometry/model/FeatureObject.hxx"
