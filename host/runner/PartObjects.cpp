@@ -21,18 +21,19 @@ bool onlyHolds(const std::string& line) {
     return true;
 }
 
-// What an edit of the line's object changes. An object with a tag is known by it, so the place
-// in its kind (body:1 becoming body:0 when body:0 goes) is no change of its own; nor is the pick
-// point of a face or edge, which any change of the body's shape may move.
-std::string comparedText(const std::string& line, bool tagged, bool partOfBody) {
-    if (!tagged) return line;
-    const std::vector<std::string> fields = fieldsOf(line);
+}  // namespace
+
+// An object with a tag is known by it, so the place in its kind (body:1 becoming body:0 when
+// body:0 goes) is no change of its own; nor is the pick point of a face or edge, which any change
+// of the body's shape may move.
+std::string PartObjects::comparedText(const Entry& entry) {
+    if (entry.tag.empty()) return entry.own;
+    const std::vector<std::string> fields = fieldsOf(entry.own);
     std::string kept = withoutPlaces(fields.front());
     for (std::size_t i = 1; i < fields.size(); ++i)
-        if (!(partOfBody && startsWith(fields[i], "at ("))) kept += "\n" + (partOfBody ? withoutPlaces(fields[i]) : fields[i]);
+        if (!(entry.partOfBody && startsWith(fields[i], "at ("))) kept += "\n" + (entry.partOfBody ? withoutPlaces(fields[i]) : fields[i]);
     return kept;
 }
-}  // namespace
 
 PartObjects::PartObjects(const Sections& sections) {
     for (const auto& [name, text] : sections) read(name, text);
@@ -85,10 +86,10 @@ void PartObjects::read(const std::string& section, const std::string& text) {
         // every body, under the last one, so its holders would mislead.
         entry.key = section + "\n" + (tag.empty() ? pathKey + identity : tag);
         entry.shown = entry.partOfBody ? own : path + own;
-        entry.compared = comparedText(own, !tag.empty(), entry.partOfBody);
         entry.own = std::move(own);
         // The same words twice in one place (two equal attribute titles) are told apart by order.
-        for (int repeat = 2; byKey_.count(entry.key) != 0; ++repeat) entry.key += "\n#" + std::to_string(repeat);
+        const int seen = ++timesSeen_[entry.key];
+        if (seen > 1) entry.key += "\n#" + std::to_string(seen);
         byKey_.emplace(entry.key, entries_.size());
         entries_.push_back(std::move(entry));
     }
@@ -105,7 +106,7 @@ std::vector<std::string> PartObjects::changesSince(const PartObjects& before) co
             continue;
         }
         const Entry& was = before.entries_[old->second];
-        if (was.compared != entry.compared && firstTime(entry))
+        if (was.own != entry.own && comparedText(was) != comparedText(entry) && firstTime(entry))
             changes.push_back("changed: " + entry.shown + " " + changeOf(was.own, entry.own));
     }
     for (const Entry& entry : before.entries_)

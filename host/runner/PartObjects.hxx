@@ -35,13 +35,16 @@ private:
         std::string tag;       // "tag N", or empty
         std::string shown;     // the holders' labels, then the line
         std::string own;       // the line itself
-        std::string compared;  // what an edit changes: the line without places and pick points
         bool partOfBody;       // a face or an edge
     };
     void read(const std::string& section, const std::string& text);
+    // What an edit changes: the line without places and pick points. Worked out only for an object
+    // whose line differs, which few lines of a large part do.
+    static std::string comparedText(const Entry& entry);
 
     std::vector<Entry> entries_;
     std::unordered_map<std::string, std::size_t> byKey_;
+    std::unordered_map<std::string, int> timesSeen_;  // how often each identity came, for repeats
 };
 
 }  // namespace nxhost::runner
