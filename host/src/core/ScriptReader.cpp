@@ -3,6 +3,7 @@
 #include <map>
 #include <sstream>
 
+#include "core/TextCharacters.hxx"
 #include "nxhost/ScriptedUser.hxx"
 #include "xmltext/Utf8Check.hpp"
 
@@ -26,48 +27,32 @@ const std::map<std::string, std::size_t>& verbArity() {
     throw ScriptError("script line " + std::to_string(lineNumber) + ": " + why);
 }
 
-std::string hexCodePoint(unsigned long codePoint) {
-    static const char* const digits = "0123456789ABCDEF";
-    std::string hex;
-    for (int shift = codePoint > 0xFFFF ? 20 : 12; shift >= 0; shift -= 4) hex += digits[(codePoint >> shift) & 0xF];
-    return "U+" + hex;
-}
-
-// The code point of the well-formed UTF-8 character at i, and its length.
-unsigned long codePointAt(const std::string& text, std::size_t i, std::size_t& length) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    unsigned long codePoint = length == 1 ? lead : lead & (0x3F >> (length - 1));
-    for (std::size_t k = 1; k < length; ++k) codePoint = (codePoint << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-    return codePoint;
-}
-
-bool isControl(unsigned long codePoint) { return codePoint < 0x20 || (codePoint >= 0x7F && codePoint <= 0x9F); }
-
 // Characters that print as nothing at all; a word holding one is shown with it spelt out.
-bool isInvisible(unsigned long codePoint) {
-    return codePoint == 0xFEFF || (codePoint >= 0x200B && codePoint <= 0x200F) || codePoint == 0x2028 ||
-           codePoint == 0x2029 || codePoint == 0x2060;
+bool isInvisible(char32_t code) {
+    return code == 0xFEFF || (code >= 0x200B && code <= 0x200F) || code == 0x2028 || code == 0x2029 || code == 0x2060;
 }
 
+// The word of a checked line, its invisible characters spelt out.
 std::string visible(const std::string& word) {
     std::string shown;
-    for (std::size_t i = 0, length = 0; i < word.size(); i += length) {
-        const unsigned long codePoint = codePointAt(word, i, length);
-        shown += isInvisible(codePoint) ? "<" + hexCodePoint(codePoint) + ">" : word.substr(i, length);
-    }
+    for (const TextCharacter& character : charactersOf(word))
+        shown += isInvisible(character.code) ? "<" + codePointName(character.code) + ">" : std::string(character.bytes);
     return shown;
 }
 
-// A line is well-formed UTF-8 without control characters; a tab is a blank.
+// A line is well-formed UTF-8 without control characters (a tab is a blank); the first fault,
+// in the order of the line's bytes, is named.
 void checkLine(const std::string& line, int lineNumber) {
     const std::size_t bad = xmltext::firstBadUtf8Byte(line);
-    for (std::size_t i = 0, length = 0; i < line.size(); i += length) {
-        if (i == bad && line[i] != '\0') refuse(lineNumber, "byte " + std::to_string(i + 1) + " is not UTF-8");
-        const unsigned long codePoint = codePointAt(line, i, length);
-        if (isControl(codePoint) && codePoint != '\t')
-            refuse(lineNumber, "byte " + std::to_string(i + 1) + " is a control character (" + hexCodePoint(codePoint) + ")");
-    }
+    const std::string_view wellFormed = std::string_view(line).substr(0, bad);
+    for (const TextCharacter& character : charactersOf(wellFormed))
+        if (character.control() && character.code != '\t')
+            refuse(lineNumber, "byte " + std::to_string(character.bytes.data() - line.data() + 1) + " is a control character (" +
+                                   codePointName(character.code) + ")");
+    // The check counts a NUL as no text; here it is the control character it is.
+    if (bad != std::string::npos && line[bad] == '\0')
+        refuse(lineNumber, "byte " + std::to_string(bad + 1) + " is a control character (" + codePointName(0) + ")");
+    if (bad != std::string::npos) refuse(lineNumber, "byte " + std::to_string(bad + 1) + " is not UTF-8");
 }
 
 std::vector<std::string> splitWords(const std::string& line, int lineNumber) {

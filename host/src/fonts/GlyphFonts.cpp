@@ -1,6 +1,5 @@
 #include "fonts/GlyphFonts.hxx"
 
-#include <cstdio>
 #include <filesystem>
 #include <stdexcept>
 
@@ -23,8 +22,7 @@ Handle(StdPrs_BRepFont) openFont(const std::string& path, double emSize) {
 }  // namespace
 
 std::string characterName(const TextCharacter& character) {
-    char code[16];
-    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(character.code));
+    const std::string code = codePointName(character.code);
     // A control character is named by its code point alone: shown, it would be invisible.
     if (character.control()) return code;
     return "\"" + std::string(character.bytes) + "\" (" + code + ")";

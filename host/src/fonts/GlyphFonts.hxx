@@ -9,7 +9,7 @@
 
 #include <Standard_Handle.hxx>
 
-#include "fonts/TextCharacters.hxx"
+#include "core/TextCharacters.hxx"
 
 class StdPrs_BRepFont;
 

@@ -13,7 +13,7 @@
 
 #include "fonts/GlyphFonts.hxx"
 #include "fonts/KernelMessagesMuted.hxx"
-#include "fonts/TextCharacters.hxx"
+#include "core/TextCharacters.hxx"
 #include "geometry/kernel/EdgeCurves.hxx"
 #include "geometry/kernel/ExactBox.hxx"
 

@@ -1,6 +1,8 @@
-// A UTF-8 text read as its characters, for laying out glyph after glyph.
+// A UTF-8 text read as its characters: for laying out glyph after glyph, and for naming the
+// characters a check refuses.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,5 +19,8 @@ struct TextCharacter {
 // byte (counted from 1) that is not part of a well-formed UTF-8 character; nothing past the text's
 // end is ever read.
 std::vector<TextCharacter> charactersOf(std::string_view text);
+
+// "U+0009", "U+1F600": how a message names a character that would not show.
+std::string codePointName(char32_t code);
 
 }  // namespace nxhost

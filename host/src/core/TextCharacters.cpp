@@ -1,5 +1,6 @@
-#include "fonts/TextCharacters.hxx"
+#include "core/TextCharacters.hxx"
 
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 
@@ -23,6 +24,12 @@ std::vector<TextCharacter> charactersOf(std::string_view text) {
         at += length;
     }
     return characters;
+}
+
+std::string codePointName(char32_t code) {
+    char name[16];
+    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(code));
+    return name;
 }
 
 }  // namespace nxhost
