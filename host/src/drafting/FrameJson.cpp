@@ -3,6 +3,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "drafting/FrameCells.hxx"
+
 namespace nxhost {
 
 namespace {
@@ -12,8 +14,8 @@ const char* const kCharacteristics[] = {"straightness", "flatness", "circularity
                                         "profile of a line", "profile of a surface", "angularity",
                                         "perpendicularity", "parallelism", "position", "concentricity",
                                         "symmetry", "circular runout", "total runout", "other"};
-const char* const kZoneShapes[] = {"", "SØ", "Ø", "□"};
 const char* const kModifiers[] = {"", "(L)", "(M)", "(S)"};
+const FrameSymbols kWordSymbols = {kCharacteristics, kModifiers, "(F)", "(T)", "(P)", " U", "(ST)"};
 // More bends than a leader could show are a damaged file, not a leader.
 constexpr int kMostJogs = 1000;
 const char* const kPlaneMethods[] = {"model view", "XY", "XZ", "YZ", "user-defined"};
@@ -48,13 +50,6 @@ DatumReferenceValues datumFromJson(const Json& data) {
     return datum;
 }
 
-std::string datumText(const DatumReferenceValues& datum) {
-    std::string text = datum.letter + kModifiers[datum.materialCondition];
-    if (datum.freeState) text += "(F)";
-    if (datum.projected) text += "(P)";
-    if (!datum.extendedText.empty()) text += " " + datum.extendedText;
-    return text;
-}
 }  // namespace
 
 Json frameValuesToJson(const FrameValues& values) {
@@ -153,17 +148,9 @@ DraftingFrame frameFromJson(const Json& data) {
 void describeFrame(std::ostream& out, const DraftingFrame& frame, int indent) {
     const std::string first(static_cast<std::size_t>(indent), ' ');
     const std::string more = first + "  ";
-    const FrameRowValues& row = frame.values.row;
-    out << first << "feature control frame: " << kCharacteristics[frame.characteristic] << " | "
-        << kZoneShapes[row.zoneShape] << row.toleranceValue << kModifiers[row.materialModifier];
-    if (row.freeState) out << "(F)";
-    if (row.tangentPlane) out << "(T)";
-    if (row.projected) out << "(P)" << row.projectedValue;
-    if (row.circleU) out << " U" << row.circleUValue;
-    if (row.statistical) out << "(ST)";
-    if (row.maximum) out << " MAX " << row.maximumValue;
-    for (const DatumReferenceValues& datum : row.datums)
-        if (!datum.letter.empty() || !datum.extendedText.empty()) out << " | " << datumText(datum);
+    const std::vector<std::string> cells = frameCells(frame, kWordSymbols);
+    out << first << "feature control frame: ";
+    for (std::size_t i = 0; i < cells.size(); ++i) out << (i == 0 ? "" : " | ") << cells[i];
     out << " at " << frame.values.origin[0] << "," << frame.values.origin[1] << "," << frame.values.origin[2] << "\n";
     if (frame.values.planeMethod != 0) {
         out << more << "plane " << kPlaneMethods[frame.values.planeMethod];

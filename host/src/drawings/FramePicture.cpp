@@ -8,6 +8,7 @@
 #include "NXOpen/Annotations/DraftingFcf.hxx"
 #include "NXOpen/Part.hxx"
 #include "drafting/DraftingSection.hxx"
+#include "drafting/FrameCells.hxx"
 #include "drawings/SvgText.hxx"
 
 namespace nxhost {
@@ -28,48 +29,9 @@ constexpr int kStubSideRight = 2;
 
 // By the host's characteristic value; "other" has no symbol.
 const char* const kSymbols[] = {"⏤", "⏥", "○", "⌭", "⌒", "⌓", "∠", "⊥", "∥", "⌖", "◎", "⌯", "↗", "⌰", ""};
-// By the host's zone shape: none, spherical diameter, diameter, square.
-const char* const kZoneShapes[] = {"", "SØ", "Ø", "□"};
 // By the host's material modifier and datum material condition: none, least, maximum, regardless.
 const char* const kConditions[] = {"", "Ⓛ", "Ⓜ", "Ⓢ"};
-constexpr const char* kFreeState = "Ⓕ";
-constexpr const char* kTangentPlane = "Ⓣ";
-constexpr const char* kProjected = "Ⓟ";
-constexpr const char* kCircleU = "Ⓤ";
-constexpr const char* kStatistical = "⟨ST⟩";
-
-// A table's entry, or nothing for an index outside it.
-template <std::size_t N>
-const char* entry(const char* const (&table)[N], int index) {
-    return index >= 0 && static_cast<std::size_t>(index) < N ? table[index] : "";
-}
-
-std::string valueCell(const FrameRowValues& row) {
-    std::string text = entry(kZoneShapes, row.zoneShape) + row.toleranceValue + entry(kConditions, row.materialModifier);
-    if (row.freeState) text += kFreeState;
-    if (row.tangentPlane) text += kTangentPlane;
-    if (row.projected) text += kProjected + row.projectedValue;
-    if (row.circleU) text += kCircleU + row.circleUValue;
-    if (row.statistical) text += kStatistical;
-    if (row.maximum) text += " MAX " + row.maximumValue;
-    return text;
-}
-
-std::string datumCell(const DatumReferenceValues& datum) {
-    std::string text = datum.letter + entry(kConditions, datum.materialCondition);
-    if (datum.freeState) text += kFreeState;
-    if (datum.projected) text += kProjected;
-    if (!datum.extendedText.empty()) text += " " + datum.extendedText;
-    return text;
-}
-
-// The cells from left to right: symbol, value, then each datum reference that names something.
-std::vector<std::string> cellsOf(const DraftingFrame& frame) {
-    std::vector<std::string> cells = {entry(kSymbols, frame.characteristic), valueCell(frame.values.row)};
-    for (const DatumReferenceValues& datum : frame.values.row.datums)
-        if (!datum.letter.empty() || !datum.extendedText.empty()) cells.push_back(datumCell(datum));
-    return cells;
-}
+const FrameSymbols kPictureSymbols = {kSymbols, kConditions, "Ⓕ", "Ⓣ", "Ⓟ", "Ⓤ", "⟨ST⟩"};
 
 // A width for the text: a narrow letter for each ASCII character, a square one for the others.
 double textWidth(const std::string& text) {
@@ -105,7 +67,7 @@ void drawLeader(std::ostringstream& svg, const LeaderValues& leader, double left
 }
 
 void drawFrame(std::ostringstream& svg, const DraftingFrame& frame, const std::string& colour) {
-    const std::vector<std::string> cells = cellsOf(frame);
+    const std::vector<std::string> cells = frameCells(frame, kPictureSymbols);
     double width = 0;
     for (const std::string& cell : cells) width += cellWidth(cell);
     // The anchor names the point of the frame that stands at its origin: top, middle or bottom
