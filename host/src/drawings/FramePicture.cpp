@@ -56,14 +56,16 @@ void drawLeader(std::ostringstream& svg, const LeaderValues& leader, double left
     const double stubX = onRight ? right + kStubLength : left - kStubLength;
     svg << "      <polyline class=\"leader\" points=\"" << point(sideX, middle) << " " << point(stubX, middle) << " "
         << point(tipX, tipY) << "\" fill=\"none\"/>\n";
-    // The arrowhead points along the last leg, from the stub's end to the tip.
-    const double direction = std::atan2(tipY - middle, tipX - stubX);
-    const double half = kArrowAngle / 2 * M_PI / 180;
-    const double side = kArrowLength / std::cos(half);
-    svg << "      <polygon class=\"arrowhead\" points=\"" << point(tipX, tipY) << " "
-        << point(tipX - side * std::cos(direction - half), tipY - side * std::sin(direction - half)) << " "
-        << point(tipX - side * std::cos(direction + half), tipY - side * std::sin(direction + half)) << "\" fill=\""
-        << colour << "\"/>\n";
+    // The arrowhead points along the last leg, from the stub's end to the tip: its body runs back
+    // from the tip towards the stub.
+    SheetArrow arrow;
+    arrow.x = tipX;
+    arrow.y = tipY;
+    arrow.angle = std::atan2(middle - tipY, stubX - tipX);
+    arrow.length = kArrowLength;
+    arrow.includedAngle = kArrowAngle;
+    arrow.filled = true;
+    svg << "      " << svgArrowhead(arrow, colour) << "\n";
 }
 
 void drawFrame(std::ostringstream& svg, const DraftingFrame& frame, const std::string& colour) {

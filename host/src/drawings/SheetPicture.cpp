@@ -79,16 +79,7 @@ std::string picture(NXOpen::Part& part, const DrawingSheet& sheet, bool open) {
     for (const auto& mark : sheet.marks()) {
         if (mark->IsBlanked()) continue;
         const std::string colour = svgPaletteColour(mark->Color());
-        for (const SheetArrow& arrow : mark->arrows()) {
-            svg << "    <polygon class=\"arrowhead\" points=\"";
-            const char* separator = "";
-            for (const auto& [x, y] : arrow.corners()) {
-                svg << separator << svgNumber(x) << "," << svgNumber(y);
-                separator = " ";
-            }
-            svg << "\" fill=\"" << (arrow.filled ? colour : "none") << "\" stroke=\"" << (arrow.outlined ? colour : "none")
-                << "\" stroke-width=\"0.18\"/>\n";
-        }
+        for (const SheetArrow& arrow : mark->arrows()) svg << "    " << svgArrowhead(arrow, colour) << "\n";
     }
     if (open) {
         drawDimensions(svg, part);

@@ -59,4 +59,11 @@ std::string svgPaletteColour(int index) {
     return text;
 }
 
+std::string svgArrowhead(const SheetArrow& arrow, const std::string& colour) {
+    std::string points;
+    for (const auto& [x, y] : arrow.corners()) points += (points.empty() ? "" : " ") + svgNumber(x) + "," + svgNumber(y);
+    return "<polygon class=\"arrowhead\" points=\"" + points + "\" fill=\"" + (arrow.filled ? colour : "none") + "\" stroke=\"" +
+           (arrow.outlined ? colour : "none") + "\" stroke-width=\"0.18\"/>";
+}
+
 }  // namespace nxhost

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "drawings/DrawingSheet.hxx"
+
 namespace nxhost {
 
 // Six significant digits, as the picture's coordinates are written.
@@ -14,5 +16,7 @@ std::string svgEscaped(const std::string& text);
 // The colour of a palette index: this host's 6 x 6 x 6 colour cube, index 1 black, 36 cyan, 186
 // magenta, 216 white; an index outside the cube is black.
 std::string svgPaletteColour(int index);
+// The arrowhead as an SVG polygon in the colour, filled and outlined as the arrow says.
+std::string svgArrowhead(const SheetArrow& arrow, const std::string& colour);
 
 }  // namespace nxhost
