@@ -108,8 +108,12 @@ void GroupsSection::listObjects(std::vector<const NXOpen::TaggedObject*>& object
     for (const auto& group : groups()) objects.push_back(group.get());
 }
 
-bool GroupsSection::canGather(tag_t tag) const {
-    return findTag(tag) != nullptr && !gatherable(modelOf(part_), drawingsOf(part_)).referenceOf(tag).empty();
+bool GroupsSection::canGather(const std::vector<tag_t>& tags) const {
+    // The part's objects are listed once, however many members there are.
+    const ObjectReferences references = gatherable(modelOf(part_), drawingsOf(part_));
+    for (tag_t tag : tags)
+        if (references.referenceOf(tag).empty()) return false;
+    return true;
 }
 
 GroupsSection& groupsOf(NXOpen::BasePart& part) { return part.Contents().section<GroupsSection>(); }

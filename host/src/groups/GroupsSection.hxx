@@ -30,8 +30,8 @@ public:
     explicit GroupsSection(NXOpen::BasePart& part) : part_(part) {}
 
     GroupObject& addGroup(const std::string& name, std::vector<tag_t> members);
-    // Whether the object is one of the part's that a group can gather.
-    bool canGather(tag_t tag) const;
+    // Whether every object is one of the part's that a group can gather.
+    bool canGather(const std::vector<tag_t>& tags) const;
     const std::vector<std::unique_ptr<GroupObject>>& groups() const { return groups_; }
 
     bool empty() const override;

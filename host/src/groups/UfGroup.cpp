@@ -19,8 +19,7 @@ int UF_GROUP_create_group(const tag_t* objects, int count, tag_t* group) try {
     if (work == nullptr) return UF_err_operation_failed;
     nxhost::GroupsSection& groups = nxhost::groupsOf(*work);
     const std::vector<tag_t> members(objects, objects + count);
-    for (tag_t member : members)
-        if (!groups.canGather(member)) return UF_err_bad_parameter_number_1;
+    if (!groups.canGather(members)) return UF_err_bad_parameter_number_1;
     // The group is named afterwards (UF_OBJ_set_name), as a new object has no name.
     *group = groups.addGroup("", members).Tag();
     work->MarkModified();

@@ -384,4 +384,24 @@ TEST_F(DrawingSheets, APictureOfNoSheetIsRefusedAndWritesNothing) {
     EXPECT_THROW(nxhost::writeSheetPicture(part, "SHEET1", path("missing/folder/sheet.svg")), std::runtime_error);
 }
 
+// A group gathers the part's own objects only: one member that is gone, no object at all, or a
+// group refuses the whole group, and no group is made.
+TEST_F(DrawingSheets, AGroupGathersOnlyLiveObjectsOfThePart) {
+    UfSession uf;
+    Part& part = newPart();
+    const tag_t kept = line(0, 0, 10, 0);
+    const tag_t gone = line(0, 0, 0, 10);
+    ASSERT_EQ(UF_OBJ_delete_object(gone), 0);
+    tag_t group = NULL_TAG;
+    ASSERT_EQ(UF_GROUP_create_group(&kept, 1, &group), 0);
+    const std::size_t groups = nxhost::groupsOf(part).groups().size();
+    for (const tag_t stranger : {gone, NULL_TAG, group}) {
+        const tag_t members[] = {kept, stranger};
+        tag_t refused = 1;
+        EXPECT_EQ(UF_GROUP_create_group(members, 2, &refused), UF_err_bad_parameter_number_1) << "member " << stranger;
+        EXPECT_EQ(refused, NULL_TAG);
+    }
+    EXPECT_EQ(nxhost::groupsOf(part).groups().size(), groups);
+}
+
 }  // namespace
