@@ -11,6 +11,7 @@ the same size band) and rise along grades and sizes.
 """
 
 import argparse
+import functools
 import pathlib
 import sys
 from decimal import Decimal
@@ -70,8 +71,10 @@ def table_problems(name, table):
     return problems
 
 
+@functools.lru_cache(maxsize=None)
 def printed_rows():
-    """Every table as printed: {file: [(upper bound, [grade 1 .. grade 12 as Decimal])]}."""
+    """Every table as printed: {file: [(upper bound, [grade 1 .. grade 12 as Decimal])]}.
+    Worked out once; callers only read it."""
     rows = {name: [(upper, [Decimal(text) for text in values.split()]) for upper, values in table]
             for name, table in PUBLISHED_ROWS.items()}
     roundness = []
