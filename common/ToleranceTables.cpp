@@ -64,14 +64,20 @@ std::string cutToCell(std::string text) {
 
 bool isBlank(const std::string& line) { return line.find_first_not_of(" \t\r") == std::string::npos; }
 
-// The first value field, among the shown columns of the rows after the title line, that reads as
-// no finite number ("1e309", "inf", "nan"); nothing when every one does. A cell showing "inf"
-// could be copied into a frame.
-std::optional<std::string> firstInfiniteField(const std::vector<std::string>& lines, std::size_t first, int columns) {
-    for (std::size_t line = first + 1; line < lines.size(); ++line) {
+// The fields of each row after the title line, blank lines left out.
+std::vector<std::vector<std::string>> rowsAfter(const std::vector<std::string>& lines, std::size_t title) {
+    std::vector<std::vector<std::string>> rows;
+    for (std::size_t line = title + 1; line < lines.size(); ++line) {
         if (isBlank(lines[line])) continue;
-        std::vector<std::string> fields;
-        splitCsvFields(lines[line], fields, ",");
+        splitCsvFields(lines[line], rows.emplace_back(), ",");
+    }
+    return rows;
+}
+
+// The first value field, among the shown columns, that reads as no finite number ("1e309",
+// "inf", "nan"); nothing when every one does. A cell showing "inf" could be copied into a frame.
+std::optional<std::string> firstInfiniteField(const std::vector<std::vector<std::string>>& rows, int columns) {
+    for (const std::vector<std::string>& fields : rows) {
         const std::size_t shown = std::min(fields.size(), static_cast<std::size_t>(columns));
         for (std::size_t column = 1; column < shown; ++column)
             if (!std::isfinite(std::atof(fields[column].c_str()))) return fields[column];
@@ -165,7 +171,8 @@ void fillToleranceTree(NXOpen::BlockStyler::Enumeration* type, NXOpen::BlockStyl
     std::vector<std::string> titles;
     splitCsvFields(lines[first], titles, ",");
     const int columns = std::min(static_cast<int>(titles.size()), kToleranceTreeColumns);
-    if (const std::optional<std::string> bad = firstInfiniteField(lines, first, columns)) {
+    const std::vector<std::vector<std::string>> rows = rowsAfter(lines, first);
+    if (const std::optional<std::string> bad = firstInfiniteField(rows, columns)) {
         showError(kNotFinite + path + " (" + cutToCell(*bad) + ")");
         clearTable(tree);
         return;
@@ -178,10 +185,7 @@ void fillToleranceTree(NXOpen::BlockStyler::Enumeration* type, NXOpen::BlockStyl
     }
     if (tree->HasColumn(0)) tree->SetColumnWidth(0, kToleranceLabelColumnWidth);
 
-    for (std::size_t line = first + 1; line < lines.size(); ++line) {
-        if (isBlank(lines[line])) continue;
-        std::vector<std::string> fields;
-        splitCsvFields(lines[line], fields, ",");
+    for (const std::vector<std::string>& fields : rows) {
         Node* node = tree->CreateNode("");
         tree->InsertNode(node, nullptr, nullptr, Tree::NodeInsertOptionAlwaysLast);
         for (int column = 0; column < columns; ++column) {
