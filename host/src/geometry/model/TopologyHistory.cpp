@@ -2,9 +2,6 @@
 
 #include <TopTools_ListOfShape.hxx>
 
-#include "geometry/model/ModelSection.hxx"
-#include "geometry/model/ModellingRange.hxx"
-
 namespace nxhost {
 
 namespace {
@@ -49,9 +46,6 @@ void carry(Owned<Object>& pool, const std::vector<OperationResult>& results, Top
 
 void carryTopology(const std::vector<BodyObject*>& sources, const std::vector<OperationResult>& results,
                    const BRepTools_History& history) {
-    // Checked before any source gives up its topology, so a refusal leaves every body as it was.
-    for (const OperationResult& result : results)
-        requireInsideModellingRange(result.shape, result.body->model().part().PartUnits(), "The resulting body");
     Topology pool;
     for (BodyObject* source : sources) {
         Topology taken = source->releaseTopology();
