@@ -92,6 +92,7 @@ int UF_CLONE_set_def_naming(UF_CLONE_naming_technique_t naming) try {
 
 int UF_CLONE_init_naming_failures(UF_CLONE_naming_failures_p_t failures) try {
     if (failures == nullptr) return UF_err_bad_parameter_number_1;
+    if (int status = nxhost::takeFault("UF_CLONE_init_naming_failures")) return status;
     *failures = UF_CLONE_naming_failures_t{0, nullptr, nullptr, nullptr};
     return 0;
 } catch (...) {

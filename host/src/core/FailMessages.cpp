@@ -49,6 +49,7 @@ extern "C" {
 
 int UF_get_fail_message(int fail_code, char message[UF_FAIL_MESSAGE_BUFSIZE]) try {
     if (message == nullptr) return UF_err_bad_parameter_number_1;
+    if (int status = nxhost::takeFault("UF_get_fail_message")) return status;
     const std::string* known = nxhost::findFailMessage(fail_code);
     const std::string text =
         nxhost::fitting(known ? *known : "Unknown failure code " + std::to_string(fail_code), UF_FAIL_MESSAGE_BUFSIZE - 1);

@@ -70,6 +70,7 @@ int UF_PART_ask_part_name(tag_t part, char* part_fspec) try {
 }
 
 int UF_PART_is_loaded(const char* part_name) try {
+    if (int status = nxhost::takeFault("UF_PART_is_loaded")) return status;
     return loadedPart(part_name) ? UF_PART_FULLY_LOADED : UF_PART_NOT_LOADED;
 } catch (...) {
     return nxhost::ufFailure("UF_PART_is_loaded");
@@ -119,6 +120,7 @@ int UF_PART_open(const char* part_name, tag_t* part, UF_PART_load_status_p_t sta
 
 int UF_PART_free_load_status(UF_PART_load_status_p_t status) try {
     if (status == nullptr) return UF_err_bad_parameter_number_1;
+    if (int status = nxhost::takeFault("UF_PART_free_load_status")) return status;
     nxhost::state().allocations.freeTextList(status->n_parts, status->file_names);
     nxhost::state().allocations.free(status->statuses);
     *status = UF_PART_load_status_t{FALSE, 0, nullptr, nullptr};

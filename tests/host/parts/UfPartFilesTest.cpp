@@ -113,6 +113,32 @@ TEST_F(UfPartFiles, SaveWritesTheWorkPartAndAFailedSaveKeepsTheChanges) {
     EXPECT_EQ(UF_PART_close(part, UF_PART_CLOSE_PART_ONLY, UF_PART_CLOSE_DROP_CHANGES), UF_err_bad_tag);
 }
 
+TEST_F(UfPartFiles, EveryWayASaveFailsIsAFailingStatus) {
+    allowHostErrors();
+    nxhost::testing::UfSession uf;
+    openA();
+    Session::GetSession()->Parts()->Work()->SetUserAttribute("客户", -1, "华东", BasePart::UpdateOptionNow);
+    const std::string before = readFile(file("a.prt"));
+    const struct {
+        const char* name;
+        nxhost::FaultKind kind;
+        int code;
+        int status;
+    } failures[] = {
+        {"host exception with a code", nxhost::FaultKind::HostException, 4711, 4711},
+        {"host exception without a code", nxhost::FaultKind::HostException, 0, UF_PART_err_save_failed},
+        {"standard exception", nxhost::FaultKind::StandardException, 1, UF_PART_err_save_failed},
+        {"exception of another type", nxhost::FaultKind::NonStandardException, 1, UF_err_operation_failed},
+    };
+    for (const auto& failure : failures) {
+        SCOPED_TRACE(failure.name);
+        nxhost::injectFault("BasePart::Save", failure.kind, failure.code);
+        EXPECT_EQ(UF_PART_save(), failure.status);
+        EXPECT_EQ(readFile(file("a.prt")), before);
+        EXPECT_TRUE(Session::GetSession()->Parts()->Work()->IsModified());
+    }
+}
+
 TEST_F(UfPartFiles, CloseDropsUnsavedChangesOnlyWhenToldTo) {
     nxhost::testing::UfSession uf;
     const tag_t part = openA();

@@ -30,6 +30,7 @@ int UF_VEC3_is_equal(const double vec1[3], const double vec2[3], double toleranc
     if (vec1 == nullptr) return UF_err_bad_parameter_number_1;
     if (vec2 == nullptr) return UF_err_bad_parameter_number_2;
     if (is_equal == nullptr) return UF_err_bad_parameter_number_4;
+    if (int status = nxhost::takeFault("UF_VEC3_is_equal")) return status;
     const double difference[3] = {vec1[0] - vec2[0], vec1[1] - vec2[1], vec1[2] - vec2[2]};
     *is_equal = length(difference) <= tolerance ? 1 : 0;
     return 0;
@@ -41,6 +42,7 @@ int UF_VEC3_is_parallel(const double vec1[3], const double vec2[3], double toler
     if (vec1 == nullptr) return UF_err_bad_parameter_number_1;
     if (vec2 == nullptr) return UF_err_bad_parameter_number_2;
     if (is_parallel == nullptr) return UF_err_bad_parameter_number_4;
+    if (int status = nxhost::takeFault("UF_VEC3_is_parallel")) return status;
     double a[3], b[3], normal[3];
     if (!unit(vec1, a)) return UF_err_bad_parameter_number_1;
     if (!unit(vec2, b)) return UF_err_bad_parameter_number_2;
@@ -55,6 +57,7 @@ int UF_VEC3_unitize(const double vec[3], double tolerance, double* magnitude, do
     if (vec == nullptr) return UF_err_bad_parameter_number_1;
     if (magnitude == nullptr) return UF_err_bad_parameter_number_3;
     if (unit_vec == nullptr) return UF_err_bad_parameter_number_4;
+    if (int status = nxhost::takeFault("UF_VEC3_unitize")) return status;
     *magnitude = length(vec);
     if (!(*magnitude > tolerance) || !std::isfinite(*magnitude)) return UF_err_bad_parameter_number_1;
     for (int i = 0; i < 3; ++i) unit_vec[i] = vec[i] / *magnitude;
@@ -67,6 +70,7 @@ int UF_VEC3_affine_comb(const double vec1[3], double scale, const double vec2[3]
     if (vec1 == nullptr) return UF_err_bad_parameter_number_1;
     if (vec2 == nullptr) return UF_err_bad_parameter_number_3;
     if (result == nullptr) return UF_err_bad_parameter_number_4;
+    if (int status = nxhost::takeFault("UF_VEC3_affine_comb")) return status;
     const double sum[3] = {vec1[0] + scale * vec2[0], vec1[1] + scale * vec2[1], vec1[2] + scale * vec2[2]};
     for (int i = 0; i < 3; ++i) result[i] = sum[i];
     return 0;
@@ -78,6 +82,7 @@ int UF_MTX3_initialize(const double x_vec[3], const double y_vec[3], double mtx[
     if (x_vec == nullptr) return UF_err_bad_parameter_number_1;
     if (y_vec == nullptr) return UF_err_bad_parameter_number_2;
     if (mtx == nullptr) return UF_err_bad_parameter_number_3;
+    if (int status = nxhost::takeFault("UF_MTX3_initialize")) return status;
     double x[3], z[3], y[3], rawZ[3];
     if (!unit(x_vec, x)) return UF_err_bad_parameter_number_1;
     cross(x, y_vec, rawZ);
@@ -92,6 +97,7 @@ int UF_MTX3_initialize(const double x_vec[3], const double y_vec[3], double mtx[
 int UF_MTX3_initialize_z(const double z_vec[3], double mtx[9]) try {
     if (z_vec == nullptr) return UF_err_bad_parameter_number_1;
     if (mtx == nullptr) return UF_err_bad_parameter_number_2;
+    if (int status = nxhost::takeFault("UF_MTX3_initialize_z")) return status;
     double z[3], x[3], y[3];
     if (!unit(z_vec, z)) return UF_err_bad_parameter_number_1;
     // X is the absolute axis least aligned with Z, made square to Z.

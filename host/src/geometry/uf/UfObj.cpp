@@ -29,7 +29,10 @@ int UF_OBJ_set_color(tag_t object, int color) try {
     return nxhost::ufFailure("UF_OBJ_set_color");
 }
 
-int UF_OBJ_ask_status(tag_t object_id) try { return nxhost::findTag(object_id) ? UF_OBJ_ALIVE : UF_OBJ_DELETED; } catch (...) {
+int UF_OBJ_ask_status(tag_t object_id) try {
+    if (int status = nxhost::takeFault("UF_OBJ_ask_status")) return status;
+    return nxhost::findTag(object_id) ? UF_OBJ_ALIVE : UF_OBJ_DELETED;
+} catch (...) {
     return nxhost::ufFailure("UF_OBJ_ask_status");
 }
 
