@@ -127,6 +127,27 @@ TEST_F(ToleranceFrameDialogTest, AFailedCommitLeavesNoFrameAndNoUndoStep) {
               (std::vector<std::string>{"Feature Control Frame", "Feature Control Frame Dialog"}));
 }
 
+TEST_F(ToleranceFrameDialogTest, AFramePlacedOutsideTheModellingRangeIsRefusedAndPlacesNothing) {
+    for (const char* x : {"1000001", "1e308"}) {
+        SCOPED_TRACE(std::string("x = ") + x);
+        reopenSample();
+        user()
+            .set("stringTValue", "0.01")
+            .select("selectionStart", {"D30"})
+            .set("specifyCursorLocation", std::vector<std::string>{x, "90", "0"})
+            .ok()
+            .cancel();
+        press(kFrameButton);
+        EXPECT_EQ(boxTexts(),
+                  std::vector<std::string>{"Block Styler: The feature control frame's origin lies outside the modelling range of ±1000000 mm"})
+            << transcript();
+        EXPECT_EQ(closedBy(), "Cancel") << "the refused OK leaves the dialog open";
+        EXPECT_TRUE(frames().empty());
+        EXPECT_EQ(undoMarks(nxhost::EventKind::UndoneToMark), std::vector<std::string>{"Feature Control Frame Dialog"});
+        EXPECT_FALSE(NXOpen::Session::GetSession()->Parts()->Work()->IsModified());
+    }
+}
+
 // Fourteen columns 65 wide; the first, holding the size bands, is widened to 140 when filled.
 TEST_F(ToleranceFrameDialogTest, TheTableHasItsColumnWidths) {
     show({"tree_controlTable"});

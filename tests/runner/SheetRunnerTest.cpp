@@ -1,5 +1,6 @@
 // Drawing sheets through the runner and the shipped user scripts: the sheet `nxhost info` lists and
-// the SVG picture `nxhost show` writes, read back as a user's tools would read them.
+// the SVG picture `nxhost show` writes, read back as a user's tools would read them, with the
+// drawing's frames and dimensions on the sheets they belong to.
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -61,6 +62,17 @@ int polygonCount(const std::string& path) {
     return count;
 }
 
+// How many elements of that name and class the sheet group of the picture holds.
+int classCount(const std::string& path, const char* element, const std::string& cls) {
+    TiXmlDocument document(path.c_str());
+    if (!document.LoadFile()) return -1;
+    int count = 0;
+    const TiXmlElement* sheet = document.RootElement()->FirstChildElement("g");
+    for (const TiXmlElement* e = sheet ? sheet->FirstChildElement(element) : nullptr; e != nullptr; e = e->NextSiblingElement(element))
+        if (e->Attribute("class") != nullptr && e->Attribute("class") == cls) ++count;
+    return count;
+}
+
 bool hasLine(const std::vector<std::vector<double>>& lines, std::vector<double> wanted) {
     for (const auto& line : lines)
         if (line == wanted) return true;
@@ -117,6 +129,30 @@ TEST_F(SheetRunner, APictureOfASheetThePartDoesNotHaveIsRefused) {
     const RunnerRun usage = runner("show " + part + " --sheet ZENTRIK_SHEET1");
     EXPECT_EQ(usage.exitCode, 64) << usage.output;
     EXPECT_TRUE(contains(usage.output, "show needs --sheet NAME and --svg FILE")) << usage.output;
+}
+
+// A frame placed on the first sheet stays in its picture when a second sheet is made and opened;
+// the sample's dimensions, saved before dimensions kept their sheet, stand on the open sheet.
+TEST_F(SheetRunner, AFramePlacedOnTheFirstSheetStaysThereWhenASecondIsOpened) {
+    const std::string part = file("dimensions.prt");
+    nxhost::testing::writeFile(part, nxhost::testing::readFile(ZENTRIK_EXAMPLES_DIR "/drafting/dimensions.prt"));
+    const RunnerRun first = runner("press zentrikToolKits ZENTRIK_CREATESHEETS_BTN --part " + part + " --script " + kExamples + "a3_half_scale.script --save");
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    const RunnerRun frame = runner("press Draftmate DMT_TOL_BTN --part " + part + " --script " ZENTRIK_EXAMPLES_DIR "/drafting/flatness_frame.script --save");
+    ASSERT_EQ(frame.exitCode, 0) << frame.output;
+    const RunnerRun second = runner("press zentrikToolKits ZENTRIK_CREATESHEETS_BTN --part " + part + " --script " + kExamples + "upright_a4.script --save");
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+
+    const RunnerRun info = runner("info " + part);
+    EXPECT_TRUE(contains(info.output, "\"ZENTRIK_SHEET2\" (open)")) << info.output;
+    EXPECT_TRUE(contains(info.output, "feature control frame: flatness | 0.005 | A | B | C at 150,90,0 on sheet ZENTRIK_SHEET1\n"))
+        << info.output;
+    for (const char* sheet : {"ZENTRIK_SHEET1", "ZENTRIK_SHEET2"})
+        ASSERT_EQ(runner("show " + part + " --sheet " + sheet + " --svg " + file(std::string(sheet) + ".svg")).exitCode, 0) << sheet;
+    EXPECT_EQ(classCount(file("ZENTRIK_SHEET1.svg"), "g", "feature-control-frame"), 1);
+    EXPECT_EQ(classCount(file("ZENTRIK_SHEET2.svg"), "g", "feature-control-frame"), 0);
+    EXPECT_EQ(classCount(file("ZENTRIK_SHEET1.svg"), "text", "dimension"), 0);
+    EXPECT_GT(classCount(file("ZENTRIK_SHEET2.svg"), "text", "dimension"), 0);
 }
 
 }  // namespace

@@ -40,13 +40,15 @@ std::string toleranceText(const Dimension& dimension) {
 }
 }  // namespace
 
-void describeDimension(std::ostream& out, const Dimension& dimension, std::size_t index) {
+void describeDimension(std::ostream& out, const Dimension& dimension, std::size_t index, const std::string& sheet) {
     const DimensionRecord& record = dimension.Record();
     out << "    dimension:" << index << " (tag " << dimension.Tag() << ")";
     if (!dimension.Name().empty()) out << " \"" << dimension.Name().str() << "\"";
     out << ": " << dimensionKindBySubtype(record.subtype)->name << " " << number(record.size) << " at (" << number(record.origin[0])
         << ", " << number(record.origin[1]) << ", " << number(record.origin[2]) << "), colour " << dimension.Color()
-        << ", layer " << dimension.Layer() << "\n";
+        << ", layer " << dimension.Layer();
+    if (!sheet.empty()) out << ", on sheet " << sheet;
+    out << "\n";
     out << "      tolerance: " << toleranceText(dimension) << "\n";
     if (!record.before.empty()) out << "      text before: " << quotedLines(record.before) << "\n";
     if (!record.after.empty()) out << "      text after: " << quotedLines(record.after) << "\n";

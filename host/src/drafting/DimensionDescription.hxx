@@ -4,11 +4,14 @@
 
 #include <cstddef>
 #include <ostream>
+#include <string>
 
 #include "NXOpen/Annotations/Dimension.hxx"
 
 namespace nxhost {
 
-void describeDimension(std::ostream& out, const NXOpen::Annotations::Dimension& dimension, std::size_t index);
+// `sheet` names the drawing sheet the dimension stands on; empty when it has none of its own.
+void describeDimension(std::ostream& out, const NXOpen::Annotations::Dimension& dimension, std::size_t index,
+                       const std::string& sheet);
 
 }  // namespace nxhost

@@ -103,9 +103,10 @@ json dimensionToJson(const NXOpen::Annotations::Dimension& dimension) {
 }
 
 StoredDimension dimensionFromJson(const json& data) {
+    // The sheet names an object of another section: the drafting section reads it.
     onlyFields(data, "the dimension",
                {"name", "color", "layer", "kind", "size", "origin", "limitFit", "appendedText", "preferences", "mainText",
-                "dualText"});
+                "dualText", "sheet"});
     StoredDimension stored;
     DimensionRecord& record = stored.record;
     if (data.contains("name")) stored.name = text(data.at("name"), "name");

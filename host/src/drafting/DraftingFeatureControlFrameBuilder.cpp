@@ -4,6 +4,7 @@
 #include "NXOpen/BasePart.hxx"
 #include "NXOpen/NXException.hxx"
 #include "drafting/DraftingSection.hxx"
+#include "drafting/FramePlacement.hxx"
 #include "nxhost/Faults.hxx"
 #include "pmi/AnnotationRecord.hxx"
 
@@ -28,6 +29,7 @@ NXObject* DraftingFeatureControlFrameBuilder::Commit() {
     bool pointed = false;
     for (const nxhost::LeaderValues& leader : frame.values.leaders) pointed = pointed || !leader.terminator.empty();
     if (!pointed) throw NXException(1300, "A drawing feature control frame needs a leader pointing at an object");
+    nxhost::requireFrameInsideModellingRange(frame.values, part_.PartUnits());
     return &part_.Contents().section<nxhost::DraftingSection>().addFrame(frame);
 }
 

@@ -10,11 +10,19 @@
 #include "drafting/DimensionRecord.hxx"
 #include "drafting/DraftingCodes.hxx"
 #include "drafting/FrameJson.hxx"
+#include "drawings/AnnotationSheet.hxx"
 
 namespace nxhost {
 
 namespace {
 constexpr int kDraftingError = 1311;
+constexpr const char* kSheetField = "sheet";
+
+// An annotation's sheet is written only when it has one, so parts without sheets read as before.
+nlohmann::json withSheet(nlohmann::json data, const NXOpen::Annotations::Annotation& annotation) {
+    if (const std::string sheet = sheetNameOf(annotation); !sheet.empty()) data[kSheetField] = sheet;
+    return data;
+}
 
 const bool registered = [] {
     PartContents::registerSection(DraftingSection::kSectionName, [](NXOpen::BasePart& owner) {
@@ -48,6 +56,7 @@ NXOpen::Annotations::Dimension& DraftingSection::addDimension(const DimensionRec
     }
     std::unique_ptr<NXOpen::Annotations::Dimension> dimension = dimensionKindBySubtype(record.subtype)->make(owner_, record);
     dimension->SetName(name);
+    placeOnOpenSheet(owner_, *dimension);
     dimensions_.push_back(std::move(dimension));
     owner_.MarkModified();
     return *dimensions_.back();
@@ -55,6 +64,7 @@ NXOpen::Annotations::Dimension& DraftingSection::addDimension(const DimensionRec
 
 NXOpen::Annotations::DraftingFcf& DraftingSection::addFrame(const DraftingFrame& frame) {
     frames_.push_back(std::make_unique<NXOpen::Annotations::DraftingFcf>(frame));
+    placeOnOpenSheet(owner_, *frames_.back());
     owner_.MarkModified();
     return *frames_.back();
 }
@@ -68,11 +78,11 @@ void DraftingSection::setLettering(const LetteringPreferences& lettering) {
 
 nlohmann::json DraftingSection::save() const {
     nlohmann::json dimensions = nlohmann::json::array();
-    for (const auto& dimension : dimensions_) dimensions.push_back(dimensionToJson(*dimension));
+    for (const auto& dimension : dimensions_) dimensions.push_back(withSheet(dimensionToJson(*dimension), *dimension));
     nlohmann::json data = {{"dimensions", dimensions}};
     if (!frames_.empty()) {
         nlohmann::json frames = nlohmann::json::array();
-        for (const auto& frame : frames_) frames.push_back(frameToJson(frame->Frame()));
+        for (const auto& frame : frames_) frames.push_back(withSheet(frameToJson(frame->Frame()), *frame));
         data["frames"] = frames;
     }
     // The standard fonts and the initial lettering are what a part without them has.
@@ -109,6 +119,7 @@ void DraftingSection::load(const nlohmann::json& data) {
             dimension->SetName(stored.name);
             dimension->SetColor(stored.color);
             dimension->SetLayer(stored.layer);
+            noteSheet(entry, *dimension, "dimension " + std::to_string(index));
             dimensions_.push_back(std::move(dimension));
         } catch (const std::exception& e) {
             throw std::runtime_error("drafting: dimension " + std::to_string(index) + ": " + e.what());
@@ -120,11 +131,32 @@ void DraftingSection::load(const nlohmann::json& data) {
     index = 0;
     for (const nlohmann::json& entry : frames) {
         try {
-            frames_.push_back(std::make_unique<NXOpen::Annotations::DraftingFcf>(frameFromJson(entry)));
+            auto frame = std::make_unique<NXOpen::Annotations::DraftingFcf>(frameFromJson(entry));
+            noteSheet(entry, *frame, "frame " + std::to_string(index));
+            frames_.push_back(std::move(frame));
         } catch (const std::exception& e) {
             throw std::runtime_error("drafting: frame " + std::to_string(index) + ": " + e.what());
         }
         ++index;
+    }
+}
+
+void DraftingSection::noteSheet(const nlohmann::json& entry, NXOpen::Annotations::Annotation& annotation, const std::string& where) {
+    if (!entry.contains(kSheetField)) return;
+    const nlohmann::json& sheet = entry[kSheetField];
+    if (!sheet.is_string()) throw std::runtime_error("\"sheet\" is not a sheet's name");
+    pendingSheets_.push_back({&annotation, sheet.get<std::string>(), where});
+}
+
+void DraftingSection::linkAfterLoad() {
+    const std::vector<PendingSheet> pending = std::move(pendingSheets_);
+    pendingSheets_.clear();
+    for (const PendingSheet& placed : pending) {
+        try {
+            placeOnSheetNamed(owner_, *placed.annotation, placed.name);
+        } catch (const std::runtime_error& e) {
+            throw std::runtime_error("drafting: " + placed.where + ": " + e.what());
+        }
     }
 }
 
@@ -133,9 +165,9 @@ void DraftingSection::describe(std::ostream& out) const {
     out << "  lettering fonts: " << describeLettering(lettering_, fonts_) << "\n";
     out << "  dimensions: " << dimensions_.size() << "\n";
     // Numbered as a script counts them ("dimension:0").
-    for (std::size_t i = 0; i < dimensions_.size(); ++i) describeDimension(out, *dimensions_[i], i);
+    for (std::size_t i = 0; i < dimensions_.size(); ++i) describeDimension(out, *dimensions_[i], i, sheetNameOf(*dimensions_[i]));
     if (!frames_.empty()) out << "  feature control frames: " << frames_.size() << "\n";
-    for (const auto& frame : frames_) describeFrame(out, frame->Frame());
+    for (const auto& frame : frames_) describeFrame(out, frame->Frame(), 4, sheetNameOf(*frame));
 }
 
 void DraftingSection::listObjects(std::vector<const NXOpen::TaggedObject*>& objects) const {

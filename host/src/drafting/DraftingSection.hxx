@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "NXOpen/Annotations/AnnotationManager.hxx"
@@ -44,10 +45,20 @@ public:
     bool empty() const override { return dimensions_.empty() && frames_.empty() && fonts_.standard() && lettering_ == LetteringPreferences{}; }
     nlohmann::json save() const override;
     void load(const nlohmann::json& data) override;
+    void linkAfterLoad() override;
     void describe(std::ostream& out) const override;
     void listObjects(std::vector<const NXOpen::TaggedObject*>& objects) const override;
 
 private:
+    // An annotation read from the file and the name of its sheet, found once the drawings are read.
+    struct PendingSheet {
+        NXOpen::Annotations::Annotation* annotation;
+        std::string name;
+        std::string where;
+    };
+    // Remembers the entry's sheet, when it names one, for linkAfterLoad.
+    void noteSheet(const nlohmann::json& entry, NXOpen::Annotations::Annotation& annotation, const std::string& where);
+
     NXOpen::BasePart& owner_;
     FontTable fonts_;
     LetteringPreferences lettering_;
@@ -55,6 +66,7 @@ private:
     std::vector<std::unique_ptr<NXOpen::Annotations::DraftingFcf>> frames_;
     NXOpen::Annotations::DimensionCollection collection_;
     NXOpen::Annotations::AnnotationManager annotations_;
+    std::vector<PendingSheet> pendingSheets_;
 };
 
 // Throws std::runtime_error naming the fault when the record is not one the host would hold.

@@ -145,13 +145,15 @@ DraftingFrame frameFromJson(const Json& data) {
     }
 }
 
-void describeFrame(std::ostream& out, const DraftingFrame& frame, int indent) {
+void describeFrame(std::ostream& out, const DraftingFrame& frame, int indent, const std::string& sheet) {
     const std::string first(static_cast<std::size_t>(indent), ' ');
     const std::string more = first + "  ";
     const std::vector<std::string> cells = frameCells(frame, kWordSymbols);
     out << first << "feature control frame: ";
     for (std::size_t i = 0; i < cells.size(); ++i) out << (i == 0 ? "" : " | ") << cells[i];
-    out << " at " << frame.values.origin[0] << "," << frame.values.origin[1] << "," << frame.values.origin[2] << "\n";
+    out << " at " << frame.values.origin[0] << "," << frame.values.origin[1] << "," << frame.values.origin[2];
+    if (!sheet.empty()) out << " on sheet " << sheet;
+    out << "\n";
     if (frame.values.planeMethod != 0) {
         out << more << "plane " << kPlaneMethods[frame.values.planeMethod];
         if (const auto& plane = frame.values.userPlane)

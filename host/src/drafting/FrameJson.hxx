@@ -2,6 +2,7 @@
 #pragma once
 
 #include <ostream>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -19,7 +20,8 @@ nlohmann::json frameValuesToJson(const FrameValues& values);
 FrameValues frameValuesFromJson(const nlohmann::json& data);
 
 // One line for the frame, then one for its plane and its associated objects when it has them and
-// one for each leader, the first indented by `indent` blanks and the others two more.
-void describeFrame(std::ostream& out, const DraftingFrame& frame, int indent = 4);
+// one for each leader, the first indented by `indent` blanks and the others two more. `sheet` names
+// the drawing sheet a drawing frame stands on; empty when it has none of its own.
+void describeFrame(std::ostream& out, const DraftingFrame& frame, int indent = 4, const std::string& sheet = {});
 
 }  // namespace nxhost

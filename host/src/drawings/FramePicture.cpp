@@ -9,6 +9,7 @@
 #include "NXOpen/Part.hxx"
 #include "drafting/DraftingSection.hxx"
 #include "drafting/FrameCells.hxx"
+#include "drawings/AnnotationSheet.hxx"
 #include "drawings/SvgText.hxx"
 
 namespace nxhost {
@@ -99,9 +100,9 @@ void drawFrame(std::ostringstream& svg, const DraftingFrame& frame, const std::s
 
 }  // namespace
 
-void drawFeatureControlFrames(std::ostringstream& svg, NXOpen::Part& part) {
+void drawFeatureControlFrames(std::ostringstream& svg, NXOpen::Part& part, const DrawingSheet& sheet, bool open) {
     for (const auto& frame : part.Contents().section<DraftingSection>().frames()) {
-        if (frame->IsBlanked()) continue;
+        if (frame->IsBlanked() || !standsOn(*frame, sheet, open)) continue;
         drawFrame(svg, frame->Frame(), svgPaletteColour(frame->Color()));
     }
 }

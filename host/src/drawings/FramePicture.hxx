@@ -9,10 +9,13 @@ class Part;
 
 namespace nxhost {
 
-// Each shown frame of the part's drawing as the host draws it: a row of cells (the characteristic's
+class DrawingSheet;
+
+// Each shown frame of the part's drawing that stands on the sheet (`open` when it is the part's
+// open sheet) as the host draws it: a row of cells (the characteristic's
 // symbol; the tolerance value with its zone shape and modifiers; each datum reference) placed at the
 // frame's origin by its anchor, and each leader from the frame's side to its point, ending in an
 // arrowhead. Coordinates are the sheet's (y up).
-void drawFeatureControlFrames(std::ostringstream& svg, NXOpen::Part& part);
+void drawFeatureControlFrames(std::ostringstream& svg, NXOpen::Part& part, const DrawingSheet& sheet, bool open);
 
 }  // namespace nxhost

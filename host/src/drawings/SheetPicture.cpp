@@ -12,6 +12,7 @@
 #include "core/Tags.hxx"
 #include "drafting/DimensionRecord.hxx"
 #include "drafting/DraftingSection.hxx"
+#include "drawings/AnnotationSheet.hxx"
 #include "drawings/DrawingsSection.hxx"
 #include "drawings/FramePicture.hxx"
 #include "drawings/SvgText.hxx"
@@ -41,11 +42,11 @@ double strokeWidth(NXOpen::DisplayableObject::ObjectWidth width) {
     }
 }
 
-// The part's drawing dimensions, as they read, at their origins, in their text size. They stand on
-// the sheet the drafting application shows (the open one), as the feature control frames do.
-void drawDimensions(std::ostringstream& svg, NXOpen::Part& part) {
+// The part's drawing dimensions that stand on the sheet, as they read, at their origins, in their
+// text size.
+void drawDimensions(std::ostringstream& svg, NXOpen::Part& part, const DrawingSheet& sheet, bool open) {
     for (const auto& dimension : part.Contents().section<DraftingSection>().dimensions()) {
-        if (dimension->IsBlanked()) continue;
+        if (dimension->IsBlanked() || !standsOn(*dimension, sheet, open)) continue;
         const DimensionRecord& record = dimension->Record();
         const double x = record.origin[0], y = record.origin[1];
         // Text reads upright: it is flipped back inside the sheet's y-up coordinates.
@@ -81,10 +82,8 @@ std::string picture(NXOpen::Part& part, const DrawingSheet& sheet, bool open) {
         const std::string colour = svgPaletteColour(mark->Color());
         for (const SheetArrow& arrow : mark->arrows()) svg << "    " << svgArrowhead(arrow, colour) << "\n";
     }
-    if (open) {
-        drawDimensions(svg, part);
-        drawFeatureControlFrames(svg, part);
-    }
+    drawDimensions(svg, part, sheet, open);
+    drawFeatureControlFrames(svg, part, sheet, open);
     svg << "  </g>\n</svg>\n";
     return svg.str();
 }

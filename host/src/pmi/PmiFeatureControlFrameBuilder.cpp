@@ -7,6 +7,7 @@
 #include "NXOpen/BasePart.hxx"
 #include "NXOpen/NXException.hxx"
 #include "core/Tags.hxx"
+#include "drafting/FramePlacement.hxx"
 #include "drafting/ObjectReference.hxx"
 #include "nxhost/Faults.hxx"
 #include "pmi/AnnotationRecord.hxx"
@@ -72,6 +73,7 @@ NXObject* PmiFeatureControlFrameBuilder::commitNew() {
         refuse("A user-defined annotation plane needs its placement");
     values.leaders.clear();
     for (const LeaderData* leader : leader_.Leaders()->Items()) values.leaders.push_back(leader->Values());
+    nxhost::requireFrameInsideModellingRange(values, part_.PartUnits());
     values.associatedObjects.clear();
     for (tag_t tag : associated_.Nxobjects()->Tags()) {
         const auto* object = nxhost::findTagAs<NXObject>(tag);

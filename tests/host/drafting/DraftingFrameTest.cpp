@@ -28,8 +28,8 @@ using nxhost::testing::readFile;
 
 class DraftingFrameTest : public HostTest {
 protected:
-    Part& newPart(const std::string& name) {
-        return *Session::GetSession()->Parts()->NewDisplay(scratch_.file(name), BasePart::UnitsMillimeters);
+    Part& newPart(const std::string& name, BasePart::Units units = BasePart::UnitsMillimeters) {
+        return *Session::GetSession()->Parts()->NewDisplay(scratch_.file(name), units);
     }
     std::string path(const std::string& name) const { return scratch_.file(name); }
 
@@ -155,6 +155,58 @@ TEST_F(DraftingFrameTest, RefusedValuesAndAFrameWithoutLeaderObject) {
     EXPECT_THROW(part.Annotations()->CreateDraftingFeatureControlFrameBuilder(
                      &nxhost::createDimension(part, {UF_dim_horizontal_subtype, 30, {0, 0, 0}, "D"})),
                  NXException);
+}
+
+// The frame's origin and its leader's end are positions like any other: outside the modelling range
+// the commit is refused, naming the range in the part's units, and nothing is made.
+TEST_F(DraftingFrameTest, AFramePlacedOutsideTheModellingRangeIsRefusedNamingTheRange) {
+    UfSession uf;
+    allowHostErrors();
+    const struct {
+        const char* name;
+        BasePart::Units units;
+        Point3d origin;
+        Point3d leaderEnd;
+        const char* refusal;  // null when the frame is made
+    } cases[] = {
+        {"origin just beyond the range", BasePart::UnitsMillimeters, {1000001, 60, 0}, {10, 20, 0},
+         "The feature control frame's origin lies outside the modelling range of ±1000000 mm"},
+        {"origin at 1e308", BasePart::UnitsMillimeters, {1e308, 60, 0}, {10, 20, 0},
+         "The feature control frame's origin lies outside the modelling range of ±1000000 mm"},
+        {"leader ending beyond the range", BasePart::UnitsMillimeters, {50, 60, 0}, {10, -1e308, 0},
+         "The end of the feature control frame's leader lies outside the modelling range of ±1000000 mm"},
+        {"origin beyond the range of an inch part", BasePart::UnitsInches, {0, 0, 40000}, {10, 20, 0},
+         "The feature control frame's origin lies outside the modelling range of ±39370.1 in"},
+        {"origin and leader on the range's edge", BasePart::UnitsMillimeters, {1000000, -1000000, 0}, {-1000000, 1000000, 0},
+         nullptr},
+        {"the same place in an inch part", BasePart::UnitsInches, {39370, 60, 0}, {10, 20, 0}, nullptr},
+    };
+    int number = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Part& part = newPart("far" + std::to_string(++number) + ".prt", c.units);
+        Annotations::Dimension& dimension = nxhost::createDimension(part, {UF_dim_horizontal_subtype, 30, {0, 0, 0}, "D30"});
+        DraftingFeatureControlFrameBuilder* builder = part.Annotations()->CreateDraftingFeatureControlFrameBuilder(nullptr);
+        fill(part, *builder, &dimension);
+        builder->Origin()->Origin()->SetValue(nullptr, nullptr, c.origin);
+        builder->Leader()->Leaders()->Items().front()->Leader()->SetValue(&dimension, nullptr, c.leaderEnd);
+        std::string refusal;
+        try {
+            builder->Commit();
+        } catch (const NXException& e) {
+            refusal = e.what();
+        }
+        builder->Destroy();
+        if (c.refusal == nullptr) {
+            EXPECT_EQ(refusal, "");
+            ASSERT_EQ(nxhost::draftingFramesOf(part).size(), 1u);
+            EXPECT_EQ(nxhost::draftingFramesOf(part)[0].values.origin, (std::array<double, 3>{c.origin.X, c.origin.Y, c.origin.Z}));
+        } else {
+            EXPECT_EQ(refusal, c.refusal);
+            EXPECT_TRUE(nxhost::draftingFramesOf(part).empty());
+            EXPECT_EQ(nxhost::describePart(part).find("feature control frame"), std::string::npos);
+        }
+    }
 }
 
 }  // namespace

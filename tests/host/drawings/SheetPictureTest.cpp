@@ -1,5 +1,6 @@
-// The SVG picture of a drawing sheet as XML: well-formed whatever the texts hold, and the feature
-// control frames of the drawing drawn as cells at their place, with their leaders.
+// The SVG picture of a drawing sheet as XML: well-formed whatever the texts hold, the feature
+// control frames of the drawing drawn as cells at their place, with their leaders, and each
+// dimension and frame drawn on the sheet it was placed on, also after the part is saved and read.
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -8,20 +9,25 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
 #include <tinyxml.h>
 
+#include "DraftingParts.hxx"
 #include "HostTest.hxx"
 #include "TestGeometry.hxx"
 #include "NXOpen/Annotations/AnnotationManager.hxx"
 #include "NXOpen/Annotations/AppendedText.hxx"
 #include "NXOpen/Annotations/Dimension.hxx"
 #include "NXOpen/Annotations/DraftingFeatureControlFrameBuilder.hxx"
+#include "NXOpen/NXException.hxx"
 #include "NXOpen/Part.hxx"
 #include "NXOpen/PartCollection.hxx"
 #include "NXOpen/Session.hxx"
 #include "nxhost/Drafting.hxx"
 #include "nxhost/Drawings.hxx"
+#include "nxhost/HostSession.hxx"
 #include "SheetInfo.hxx"
+#include "TempInstall.hxx"
 #include "uf/uf_draw.h"
 #include "uf/uf_object_types.h"
 #include "xmltext/Utf8Check.hpp"
@@ -104,6 +110,26 @@ std::vector<FramePicture> framesOf(const TiXmlDocument& document) {
         frames.push_back(frame);
     }
     return frames;
+}
+
+// The texts of the dimensions the picture shows, in order.
+std::vector<std::string> dimensionsOf(const TiXmlDocument& document) {
+    std::vector<std::string> texts;
+    const TiXmlElement* sheet = document.RootElement()->FirstChildElement("g");
+    for (const TiXmlElement* e = sheet ? sheet->FirstChildElement("text") : nullptr; e != nullptr; e = e->NextSiblingElement("text"))
+        if (std::string(e->Attribute("class") ? e->Attribute("class") : "") == "dimension") texts.push_back(e->GetText() ? e->GetText() : "");
+    return texts;
+}
+
+// The drawing's annotations one sheet's picture shows: the dimensions' texts, then each frame's
+// tolerance value.
+std::vector<std::string> annotationsOn(NXOpen::Part& part, const std::string& sheet, const std::string& file) {
+    nxhost::writeSheetPicture(part, sheet, file);
+    const std::unique_ptr<TiXmlDocument> document = parsePicture(file);
+    if (document->RootElement() == nullptr) return {};
+    std::vector<std::string> shown = dimensionsOf(*document);
+    for (const FramePicture& frame : framesOf(*document)) shown.push_back(frame.cells.size() > 1 ? frame.cells[1] : "");
+    return shown;
 }
 
 class SheetPictureTest : public HostTest {
@@ -267,20 +293,109 @@ TEST_F(SheetPictureTest, FramesAreDrawnAsCellsAtTheirPlaceWithTheirLeaders) {
     }
 }
 
-TEST_F(SheetPictureTest, OnlyTheOpenSheetShowsTheFrames) {
+// Annotations made while no sheet was open, as those of parts saved before annotations kept their
+// sheet, stand on whichever sheet is open.
+TEST_F(SheetPictureTest, OnlyTheOpenSheetShowsTheFramesMadeWithNoSheetOpen) {
     UfSession uf;
     Part& part = newPart("two.prt");
-    const tag_t first = openSheet("SHEET1");
     Dimension& dimension = nxhost::createDimension(part, {UF_dim_horizontal_subtype, 30, {100, 100, 0}, "D30"});
     place(part, dimension, Frame{});
+    const tag_t first = openSheet("SHEET1");
     openSheet("SHEET2");
     nxhost::writeSheetPicture(part, "SHEET1", path("closed.svg"));
     nxhost::writeSheetPicture(part, "SHEET2", path("open.svg"));
     EXPECT_TRUE(framesOf(*parsePicture(path("closed.svg"))).empty());
+    EXPECT_TRUE(dimensionsOf(*parsePicture(path("closed.svg"))).empty());
     EXPECT_EQ(framesOf(*parsePicture(path("open.svg"))).size(), 1u);
+    EXPECT_EQ(dimensionsOf(*parsePicture(path("open.svg"))).size(), 1u);
     ASSERT_EQ(UF_DRAW_open_drawing(first), 0);
     nxhost::writeSheetPicture(part, "SHEET1", path("reopened.svg"));
     EXPECT_EQ(framesOf(*parsePicture(path("reopened.svg"))).size(), 1u);
+}
+
+TEST_F(SheetPictureTest, AFrameAndADimensionStayOnTheSheetTheyWerePlacedOn) {
+    UfSession uf;
+    Part& part = newPart("placed.prt");
+    const tag_t first = openSheet("SHEET1");
+    Dimension& d30 = nxhost::createDimension(part, {UF_dim_horizontal_subtype, 30, {100, 100, 0}, "D30"});
+    place(part, d30, Frame{});
+    const tag_t second = openSheet("SHEET2");
+    Dimension& d40 = nxhost::createDimension(part, {UF_dim_horizontal_subtype, 40, {100, 150, 0}, "D40"});
+    Frame other;
+    other.value = "0.02";
+    place(part, d40, other);
+    const std::vector<std::string> onFirst = {nxhost::dimensionReading(d30), "0.005"};
+    const std::vector<std::string> onSecond = {nxhost::dimensionReading(d40), "0.02"};
+    for (const tag_t open : {second, first}) {
+        SCOPED_TRACE(open == first ? "SHEET1 open" : "SHEET2 open");
+        ASSERT_EQ(UF_DRAW_open_drawing(open), 0);
+        EXPECT_EQ(annotationsOn(part, "SHEET1", path("first.svg")), onFirst);
+        EXPECT_EQ(annotationsOn(part, "SHEET2", path("second.svg")), onSecond);
+    }
+    const std::string info = nxhost::describePart(part);
+    EXPECT_NE(info.find("\"D30\": horizontal 30 at (100, 100, 0), colour 186, layer 1, on sheet SHEET1\n"), std::string::npos) << info;
+    EXPECT_NE(info.find("feature control frame: flatness | 0.02 at 200,150,0 on sheet SHEET2\n"), std::string::npos) << info;
+}
+
+// The sheet is written with the annotation and read back; a part saved before annotations kept
+// their sheet reads as it did, its annotations on the open sheet; a sheet the part lacks refuses
+// the file.
+TEST_F(SheetPictureTest, TheSheetOfAnAnnotationIsSavedWithThePart) {
+    UfSession uf;
+    const std::string file = path("saved.prt");
+    {
+        Part& part = newPart("saved.prt");
+        openSheet("SHEET1");
+        place(part, nxhost::createDimension(part, {UF_dim_horizontal_subtype, 30, {100, 100, 0}, "D30"}), Frame{});
+        openSheet("SHEET2");
+        part.Save();
+        Session::GetSession()->Parts()->Close(&part);
+    }
+    const std::string saved = readWhole(file);
+    nlohmann::json data = nlohmann::json::parse(saved);
+    nlohmann::json& drafting = data["sections"]["drafting"];
+    EXPECT_EQ(drafting["dimensions"][0]["sheet"], "SHEET1");
+    EXPECT_EQ(drafting["frames"][0]["sheet"], "SHEET1");
+    {
+        Part& part = nxhost::testing::openWorkPart(file);
+        EXPECT_EQ(annotationsOn(part, "SHEET1", path("first.svg")).size(), 2u);
+        EXPECT_TRUE(annotationsOn(part, "SHEET2", path("second.svg")).empty());
+        part.Save();
+        EXPECT_EQ(readWhole(file), saved);
+        Session::GetSession()->Parts()->Close(&part);
+    }
+    drafting["dimensions"][0].erase("sheet");
+    drafting["frames"][0].erase("sheet");
+    nxhost::testing::writeFile(path("before.prt"), data.dump());
+    {
+        Part& part = nxhost::testing::openWorkPart(path("before.prt"));
+        EXPECT_TRUE(annotationsOn(part, "SHEET1", path("first.svg")).empty());
+        EXPECT_EQ(annotationsOn(part, "SHEET2", path("second.svg")).size(), 2u) << "SHEET2 is open";
+        Session::GetSession()->Parts()->Close(&part);
+    }
+    allowHostErrors();
+    const struct {
+        const char* list;
+        nlohmann::json sheet;
+        const char* refusal;
+    } refused[] = {
+        {"frames", "SHEET7", "drafting: frame 0: the sheet \"SHEET7\" is not one of the part's sheets"},
+        {"dimensions", "SHEET7", "drafting: dimension 0: the sheet \"SHEET7\" is not one of the part's sheets"},
+        {"frames", 1, "drafting: frame 0: \"sheet\" is not a sheet's name"},
+        {"dimensions", nullptr, "drafting: dimension 0: \"sheet\" is not a sheet's name"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.refusal);
+        nlohmann::json bad = data;
+        bad["sections"]["drafting"][c.list][0]["sheet"] = c.sheet;
+        nxhost::testing::writeFile(path("bad.prt"), bad.dump());
+        try {
+            Session::GetSession()->Parts()->Open(path("bad.prt"));
+            ADD_FAILURE() << "the part was read";
+        } catch (const NXException& e) {
+            EXPECT_NE(std::string(e.what()).find(c.refusal), std::string::npos) << e.what();
+        }
+    }
 }
 
 }  // namespace

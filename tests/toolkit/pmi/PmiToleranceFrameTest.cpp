@@ -180,6 +180,19 @@ TEST_F(PmiToleranceFrameTest, ValueFieldsFollowTheirTogglesAndTheCoordinateSyste
     EXPECT_TRUE(frames().empty());
 }
 
+TEST_F(PmiToleranceFrameTest, AFramePlacedOutsideTheModellingRangeIsRefusedAndMakesNothing) {
+    // Each refused OK leaves the dialog open for the next place.
+    user().set("stringTValue", "0.01");
+    for (const char* x : {"1000001", "1e308"}) user().set("specifyCursorLocation", Texts{x, "25", "40"}).ok();
+    user().cancel();
+    press(kButton);
+    const std::string refusal = "Block Styler: The feature control frame's origin lies outside the modelling range of ±1000000 mm";
+    EXPECT_EQ(boxTexts(), (Texts{refusal, refusal})) << transcript();
+    EXPECT_EQ(closedBy(), "Cancel");
+    EXPECT_TRUE(frames().empty());
+    EXPECT_EQ(events(nxhost::EventKind::UndoneToMark), (Texts{"create PMI Tolerance", "create PMI Tolerance"}));
+}
+
 TEST_F(PmiToleranceFrameTest, AFailedCommitIsUndoneAndLeavesTheDialogOpen) {
     allowHostErrors();
     nxhost::injectFault("PmiFeatureControlFrameBuilder::Commit", nxhost::FaultKind::StandardException);

@@ -36,6 +36,10 @@ public:
     void PlaceInViews(std::vector<View*> views) { views_ = std::move(views); }
     // GetViews without its fault point, for the host's own reads.
     const std::vector<View*>& Views() const { return views_; }
+    // Host side: the drawing sheet a drawing annotation was placed on (the one open when it was
+    // made); NULL_TAG when none was recorded, and it then stands on whichever sheet is open.
+    tag_t Sheet() const { return sheet_; }
+    void PlaceOnSheet(tag_t sheet) { sheet_ = sheet; }
 
 protected:
     Annotation(int color, const nxhost::AnnotationRecord& record);
@@ -43,6 +47,7 @@ protected:
 private:
     std::unique_ptr<nxhost::AnnotationRecord> record_;
     std::vector<View*> views_;
+    tag_t sheet_ = NULL_TAG;
 };
 
 }  // namespace Annotations
