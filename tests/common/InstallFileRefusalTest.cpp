@@ -45,6 +45,14 @@ struct Reader {
 std::vector<Occupant> occupants() {
     return {
         {"missing", [](const std::string&) {}, nullptr},
+        // A file where the file's folder belongs: the file is missing all the same.
+        {"its folder a file",
+         [](const std::string& path) {
+             const fs::path folder = fs::path(path).parent_path();
+             fs::remove_all(folder);
+             nxhost::testing::writeFile(folder.string(), "not a folder");
+         },
+         nullptr},
         {"folder",
          [](const std::string& path) {
              fs::create_directories(path);
@@ -129,6 +137,8 @@ TEST_F(InstallFileRefusalTest, EveryReaderRefusesWhatIsNoFileItMayRead) {
             }
             EXPECT_EQ(shown, reader.message ? std::vector<std::string>{reader.message} : std::vector<std::string>{});
             nxhost::clearFaults();
+            const fs::path folder = fs::path(path).parent_path();
+            if (!fs::is_directory(folder)) fs::remove(folder);
             fs::remove_all(path);
         }
     }
