@@ -5,13 +5,13 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "common/ConfigKeyLines.hpp"
-#include "common/FileHandle.hpp"
 #include "common/InstallPaths.hpp"
 #include "common/ReplacementFile.hpp"
-#include "common/WholeFile.hpp"
+#include "platform/install_file.h"
 #include "platform/locale_text_file.h"
 #include "uf/uf.h"
 
@@ -28,17 +28,17 @@ struct RawLine {
     std::string ending;
 };
 
-std::vector<RawLine> splitKeepingLineEnds(const std::string& content) {
+std::vector<RawLine> splitKeepingLineEnds(std::string_view content) {
     std::vector<RawLine> lines;
     std::size_t start = 0;
     while (start < content.size()) {
         const std::size_t end = content.find_first_of("\r\n", start);
         if (end == std::string::npos) {
-            lines.push_back({content.substr(start), ""});
+            lines.push_back({std::string(content.substr(start)), ""});
             break;
         }
         const std::size_t endingSize = (content.compare(end, 2, "\r\n") == 0) ? 2 : 1;
-        lines.push_back({content.substr(start, end - start), content.substr(end, endingSize)});
+        lines.push_back({std::string(content.substr(start, end - start)), std::string(content.substr(end, endingSize))});
         start = end + endingSize;
     }
     return lines;
@@ -46,14 +46,10 @@ std::vector<RawLine> splitKeepingLineEnds(const std::string& content) {
 
 bool holdsLineBreak(const std::string& text) { return text.find_first_of("\r\n") != std::string::npos; }
 
-// config.dat's whole text; nothing when it cannot be read or is not text the host's locale reads
-// (UTF-8): one in another encoding, carried over from an older installation, is refused naming its
-// line, so its bytes never become values.
-std::optional<std::string> readConfigText(const std::string& path) {
-    std::optional<std::string> content = readWholeFile(path);
-    if (!content || platform::refuseNonLocaleText(path, *content) != 0) return std::nullopt;
-    return content;
-}
+// config.dat's whole text, a byte-order mark before its first line included; nothing when it
+// cannot be read or is not text the host's locale reads (UTF-8): one in another encoding, carried
+// over from an older installation, is refused naming its line, so its bytes never become values.
+std::optional<std::string> readConfigText(const std::string& path) { return platform::readLocaleTextFile(path); }
 
 }  // namespace
 
@@ -84,13 +80,25 @@ int readConfigLine(std::FILE* file, std::string& line) {
     }
 }
 
+std::optional<std::vector<std::string>> readConfigLines(const std::string& path) {
+    const std::optional<std::string> content = readConfigText(path);
+    if (!content) return std::nullopt;
+    std::vector<std::string> lines;
+    const std::string_view rest = platform::withoutByteOrderMark(*content);
+    for (const RawLine& line : splitKeepingLineEnds(rest)) lines.push_back(line.text);
+    // As readConfigLine does: the end of the file, after a line end or in an empty file, gives one
+    // more, empty line.
+    if (rest.empty() || rest.back() == '\n' || rest.back() == '\r') lines.emplace_back();
+    return lines;
+}
+
 int getConfigValue(const std::string& key, std::string& value) {
     value.clear();
     std::string path;
     if (getConfigDatPath(path) != 0) return -1;
     const std::optional<std::string> content = readConfigText(path);
     if (!content) return -1;
-    for (const RawLine& line : splitKeepingLineEnds(*content)) {
+    for (const RawLine& line : splitKeepingLineEnds(platform::withoutByteOrderMark(*content))) {
         if (!isConfigKeyLine(line.text, key)) continue;
         std::string lineKey;
         std::string lineValue;
@@ -117,9 +125,11 @@ int setConfigValue(const std::string& key, const std::string& value) {
     const std::optional<std::string> content = readConfigText(path);
     if (!content) return -1;
 
-    std::string rewritten;
+    const std::string_view lines = platform::withoutByteOrderMark(*content);
+    // A mark the file starts with stays, so the editor that wrote it reads the file as before.
+    std::string rewritten = content->substr(0, content->size() - lines.size());
     rewritten.reserve(content->size() + key.size() + value.size() + 3);
-    for (const RawLine& line : splitKeepingLineEnds(*content)) {
+    for (const RawLine& line : splitKeepingLineEnds(lines)) {
         if (isConfigKeyLine(line.text, key))
             rewritten += key + " = " + value;
         else
@@ -147,10 +157,7 @@ int getConfigDatPath(std::string& path) {
     if (getInstallDirPath(folder) != 0) return -1;
     if (folder.back() == kPathSeparator) folder.pop_back();
     std::string candidate = folder + kPathSeparator + "Data" + kPathSeparator + kConfigFileName;
-    FileHandle file = openFile(candidate, "rb");
-    // A folder opens for reading here but has no lines to give.
-    struct stat opened {};
-    if (!file || ::fstat(::fileno(file.get()), &opened) != 0 || S_ISDIR(opened.st_mode)) return -2;
+    if (!platform::installFileReadable(candidate)) return -2;
     path = std::move(candidate);
     return 0;
 }

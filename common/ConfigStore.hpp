@@ -6,7 +6,9 @@
 #pragma once
 
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace zentrik {
 
@@ -15,12 +17,19 @@ namespace zentrik {
 // cannot be read. A file whose last line ends with a line end yields one more, empty line.
 int readConfigLine(std::FILE* file, std::string& line);
 
+// The lines readConfigLine gives for the file at path, one after another to its end, read whole;
+// a byte-order mark before the first line is no part of it. Nothing when there is no such file or
+// the host refuses it (not a regular file, unreadable, not UTF-8).
+std::optional<std::vector<std::string>> readConfigLines(const std::string& path);
+
 // value = the value of key. 0 found; -2 no line gives a value; -1 no readable config.dat or no
-// install folder. value is empty unless 0 is returned.
+// install folder. A byte-order mark before the first line is no part of that line. value is empty
+// unless 0 is returned.
 int getConfigValue(const std::string& key, std::string& value);
 
 // Rewrites every line whose key matches as "KEY = VALUE" (key as given), keeping all other bytes
-// of the file and each line's own line end; a key no line holds is not added. The file is replaced
+// of the file and each line's own line end (and a byte-order mark it starts with); a key no line
+// holds is not added. The file is replaced
 // in one step (through a link, the file linked to) and keeps its permission bits and access and
 // modification times. 0 written; -1 when there is no config.dat, key or value holds a line break,
 // or the new file cannot be made, written or put in place, and then config.dat is unchanged.
@@ -31,7 +40,8 @@ int setConfigValue(const std::string& key, const std::string& value);
 int getInstallDirPath(std::string& folder);
 
 // path = install folder + "/Data/config.dat" (one trailing "/" of the folder dropped) when that
-// file opens for reading: 0. -2 when it does not open, -1 when the install folder is unset or
+// file is there and the host may read it: 0. -2 when it is missing or refused (not a regular
+// file, unreadable; the refusal recorded), -1 when the install folder is unset or
 // empty; path is empty unless 0 is returned.
 int getConfigDatPath(std::string& path);
 

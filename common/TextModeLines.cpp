@@ -1,14 +1,13 @@
 #include "common/TextModeLines.hpp"
 
-#include "common/WholeFile.hpp"
 #include "platform/locale_text_file.h"
 
 namespace zentrik {
 
 std::optional<std::vector<std::string>> readTextModeLines(const std::string& path) {
-    std::optional<std::string> text = readWholeFile(path);
-    if (!text || platform::refuseNonLocaleText(path, *text) != 0) return std::nullopt;
-    return splitTextModeLines(*text);
+    const std::optional<std::string> text = platform::readLocaleTextFile(path);
+    if (!text) return std::nullopt;
+    return splitTextModeLines(std::string(platform::withoutByteOrderMark(*text)));
 }
 
 std::vector<std::string> splitTextModeLines(const std::string& text) {

@@ -8,9 +8,10 @@
 namespace zentrik {
 
 // The lines of a file: a line ends at a line feed, a carriage return that ends a line is not part
-// of it, and a line feed at the very end adds no empty line. Nothing when the file does not open
-// or cannot be read to its end (a folder, a read error), or is not UTF-8 text (the host refuses
-// it, naming the line), so callers can leave their lists whole.
+// of it, and a line feed at the very end adds no empty line; a byte-order mark before the first
+// line is no part of it. Nothing when there is no such file, or the host refuses it (not a
+// regular file, unreadable, or not UTF-8 text, naming the line), so callers can leave their lists
+// whole.
 std::optional<std::vector<std::string>> readTextModeLines(const std::string& path);
 
 // Splits text held in memory by the same rules.

@@ -3,15 +3,17 @@
 #include <tinyxml.h>
 
 #include "common/ReplacementFile.hpp"
-#include "xmltext/XmlText.hpp"
+#include "platform/install_file.h"
 #include "uf/uf_ui.h"
+#include "xmltext/XmlText.hpp"
 
 namespace zentrik {
 
 namespace {
 // Loads the file and finds the element; null when any step fails.
 TiXmlElement* loadAndFind(TiXmlDocument& document, const std::string& path, const std::string& name) {
-    if (!xmltext::load(path, document).empty()) return nullptr;
+    // A pipe or device in the file's place is refused before the XML reader would wait on it.
+    if (!platform::installFileReadable(path) || !xmltext::load(path, document).empty()) return nullptr;
     TiXmlElement* root = document.RootElement();
     TiXmlNode* found = nullptr;
     if (root == nullptr || !findXmlElement(root, name, found)) return nullptr;

@@ -1,8 +1,9 @@
 #include "drafting/dialogs/DMT_fitTolerance.hpp"
 
-#include <fstream>
 #include <memory>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "NXOpen/Part.hxx"
@@ -13,6 +14,7 @@
 #include "common/DialogFrame.hpp"
 #include "common/FormattedText.hpp"
 #include "common/InstallPaths.hpp"
+#include "common/TextModeLines.hpp"
 #include "drafting/fit/FitNoteGroups.hpp"
 #include "drafting/fit/FitSymbols.hpp"
 #include "uf/uf.h"
@@ -238,17 +240,16 @@ void DMT_fitTolerance::updateUI() {
 }
 
 void DMT_fitTolerance::layOutGrid(const std::string& path) {
-    std::ifstream file(path);
-    if (!file) return;
+    const std::optional<std::vector<std::string>> lines = zentrik::readTextModeLines(path);
+    if (!lines) return;
     // Every caption starts blank, so nothing of the page laid out before stays on a button this
     // file does not reach.
     for (auto& row : buttonGrid)
         for (Button* button : row) button->SetLabel(" ");
 
     int row = 0;
-    std::string line;
-    while (row < zentrik::kFitGridRows && std::getline(file, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+    for (const std::string& line : *lines) {
+        if (row >= zentrik::kFitGridRows) break;
         if (line.empty()) continue;
         int column = 0;
         for (const std::string& text : zentrik::gridLineCells(line)) {

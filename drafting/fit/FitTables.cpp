@@ -3,11 +3,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "common/AsciiCase.hpp"
 #include "common/CommaLists.hpp"
 #include "common/ConfigStore.hpp"
-#include "common/FileHandle.hpp"
 #include "common/FormattedText.hpp"
 #include "common/InstallPaths.hpp"
 #include "uf/uf_ui.h"
@@ -32,20 +34,26 @@ std::string fitTablePath(const std::string& fileName) {
 void readDeviationTable(const std::string& tableName, const std::string& symbol, double size, double deviations[2]) {
     deviations[0] = 0;
     deviations[1] = 0;
-    FileHandle table = openFile(fitTablePath(tableName + ".csv"), "r");
+    const std::optional<std::vector<std::string>> table = readConfigLines(fitTablePath(tableName + ".csv"));
     if (!table) {
         uc1601("Not find the data source, contact administrator!", 1);
         return;
     }
+    // Lines are taken one at a time as from the open file: past the last one a line reads empty.
+    std::size_t next = 0;
+    const auto readLine = [&](std::string& line) {
+        line = next < table->size() ? (*table)[next] : std::string();
+        return next++ < table->size() ? 0 : -1;
+    };
     std::string header;
-    readConfigLine(table.get(), header);
+    readLine(header);
     const int column = findCommaItem(header, symbol);
 
     std::string upperLine;
     std::string lowerLine;
     while (true) {
-        const int upperRead = readConfigLine(table.get(), upperLine);
-        const int lowerRead = readConfigLine(table.get(), lowerLine);
+        const int upperRead = readLine(upperLine);
+        const int lowerRead = readLine(lowerLine);
         std::string boundText;
         getCommaItem(upperLine, 0, boundText);
         const double bound = std::atof(boundText.c_str());
@@ -62,7 +70,7 @@ void readDeviationTable(const std::string& tableName, const std::string& symbol,
             deviations[1] = std::atof(lower.c_str());
             return;
         }
-        if (upperRead != 0 || lowerRead != 0 || std::feof(table.get())) return;
+        if (upperRead != 0 || lowerRead != 0 || next >= table->size()) return;
     }
 }
 

@@ -58,13 +58,21 @@ void replaceFrom(const fs::path& shippedFile, const fs::path& copyFile) {
     }
 }
 
+// The line that tells the user a file of the copy stays as it is.
+std::string stayingAsItIs(const std::runtime_error& failure) {
+    return std::string("warning: ") + failure.what() + "; the copy is used as it is";
+}
+
 // Brings the copy up to date with the shipped folder. A file is the user's own change when it
 // differs both from the shipped bytes and from what was last shipped into the copy (for a copy
-// without a manifest, nothing is known to have been shipped into it).
+// without a manifest, nothing is known to have been shipped into it). A file that cannot be put in
+// place (a read-only folder, something else where its folder belongs) is named in a warning and
+// left as it is, and the manifest keeps what it knew of it, so a later run tries again: the user
+// can still work on the copy as it is.
 std::vector<std::string> refresh(const fs::path& shipped, const fs::path& copy) {
     const InstallManifest before = readManifest(copy);
     InstallManifest after;
-    std::vector<std::string> kept;
+    std::vector<std::string> notes;
     for (fs::recursive_directory_iterator it(shipped), end; it != end; ++it) {
         if (!it->is_regular_file()) continue;
         const std::string name = it->path().lexically_relative(shipped).generic_string();
@@ -79,16 +87,28 @@ std::vector<std::string> refresh(const fs::path& shipped, const fs::path& copy) 
         if (userChanged) {
             // Named once for each shipped version it holds back.
             if (known == before.end() || !known->second.kept || known->second.hash != *shippedHash)
-                kept.push_back(copyFile.string() + " was changed here and is kept; the shipped " + it->path().string() +
-                               " did not replace it");
+                notes.push_back(copyFile.string() + " was changed here and is kept; the shipped " + it->path().string() +
+                                " did not replace it");
             after[name] = {*shippedHash, true};
             continue;
         }
-        if (copyHash != shippedHash) replaceFrom(it->path(), copyFile);
+        if (copyHash != shippedHash) {
+            try {
+                replaceFrom(it->path(), copyFile);
+            } catch (const std::runtime_error& failure) {
+                notes.push_back(stayingAsItIs(failure));
+                if (known != before.end()) after[name] = known->second;
+                continue;
+            }
+        }
         after[name] = {*shippedHash, false};
     }
-    if (after != before) writeManifest(copy, after);
-    return kept;
+    try {
+        if (after != before) writeManifest(copy, after);
+    } catch (const std::runtime_error& failure) {
+        notes.push_back(stayingAsItIs(failure));
+    }
+    return notes;
 }
 }  // namespace
 
@@ -97,8 +117,8 @@ InstallChoice chooseInstallFolder(const std::string& fromOption, const std::stri
     if (const char* variable = std::getenv("zentrikToolKits_Dir"); variable && *variable) return {variable, {}};
     const fs::path copy = userDataFolder() / "nxhost" / "install";
     copyOnce(shipped, copy);
-    std::vector<std::string> kept = refresh(shipped, copy);
-    return {copy.string(), std::move(kept)};
+    std::vector<std::string> notes = refresh(shipped, copy);
+    return {copy.string(), std::move(notes)};
 }
 
 }  // namespace nxhost::runner

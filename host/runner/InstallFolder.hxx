@@ -9,16 +9,18 @@ namespace nxhost::runner {
 
 struct InstallChoice {
     std::string folder;
-    // For the user's copy: each shipped file the run found changed by the user and so did not put
-    // in its place, as a line to show (a file is named by the run that first finds it so).
-    std::vector<std::string> keptFiles;
+    // For the user's copy, lines to show: each shipped file the run found changed by the user and
+    // so did not put in its place (named by the run that first finds it so), and a warning for each
+    // file that could not be brought up to date.
+    std::vector<std::string> notes;
 };
 
 // The folder --install names wins; then the variable; then the per-user copy
 // ($XDG_DATA_HOME/nxhost/install, else ~/.local/share/nxhost/install), copied from shipped on
 // first use and brought up to date with it on every use: files the user has not changed are
-// replaced by the shipped ones, missing files are added, files the user changed are kept. Throws
-// std::runtime_error when no folder can be had.
+// replaced by the shipped ones, missing files are added, files the user changed are kept; a file
+// that cannot be replaced or added stays as it is, with a warning. Throws std::runtime_error when
+// no folder can be had.
 InstallChoice chooseInstallFolder(const std::string& fromOption, const std::string& shipped);
 
 }  // namespace nxhost::runner

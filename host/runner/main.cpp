@@ -89,7 +89,7 @@ std::string refusedFiles(std::size_t eventsBefore) {
 
 int press(const Options& options) {
     const nxhost::runner::InstallChoice chosen = nxhost::runner::chooseInstallFolder(options.installDir, NXHOST_DEFAULT_INSTALL_DIR);
-    for (const std::string& kept : chosen.keptFiles) std::cerr << "nxhost: " << kept << "\n";
+    for (const std::string& note : chosen.notes) std::cerr << "nxhost: " << note << "\n";
     const std::string& install = chosen.folder;
     ::setenv("zentrikToolKits_Dir", install.c_str(), 1);
     if (options.applicationModule) nxhost::setApplicationModule(*options.applicationModule);

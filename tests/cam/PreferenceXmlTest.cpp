@@ -14,6 +14,8 @@
 #include "cam/preferences/CamPreferencesXml.hpp"
 #include "cam/preferences/PaddedNumber.hpp"
 #include "cam/preferences/PreferenceXml.hpp"
+#include "nxhost/HostEvents.hxx"
+#include "nxhost/HostSession.hxx"
 
 namespace {
 
@@ -98,6 +100,30 @@ TEST_F(CamPreferencesXmlTest, ReadersFindElementsExactlyAndInPreOrder) {
     EXPECT_EQ(text, "text");
     EXPECT_TRUE(zentrik::getXmlElementText(path, "outer", text));
     EXPECT_EQ(text, "");
+}
+
+// A pipe or a link to a device in the preferences file's place is refused at once, as a file that
+// does not open; a byte-order mark a Windows editor wrote is read past.
+TEST_F(CamPreferencesXmlTest, WhatIsNoFileIsRefusedAndAMarkIsReadPast) {
+    nxhost::testing::ScratchDir scratch;
+    const std::string path = scratch.file("prefs.xml");
+    writeFile(path, "\xEF\xBB\xBF<root><ENBaseSetting stringMasterName=\"M\" /></root>\n");
+    std::string value;
+    EXPECT_TRUE(zentrik::getPreferenceAttribute(path, "ENBaseSetting", "stringMasterName", value));
+    EXPECT_EQ(value, "M");
+
+    for (const auto& make : {+[](const char* at) { return ::symlink("/dev/null", at); },
+                             +[](const char* at) { return ::mkfifo(at, 0644); }}) {
+        ::unlink(path.c_str());
+        ASSERT_EQ(make(path.c_str()), 0);
+        nxhost::resetSession();
+        EXPECT_FALSE(zentrik::getPreferenceAttribute(path, "ENBaseSetting", "stringMasterName", value));
+        EXPECT_EQ(messages(), std::vector<std::string>{kNoFileMessage});
+        const std::vector<nxhost::HostEvent> refused = nxhost::eventsOf(nxhost::EventKind::FileRefused);
+        ASSERT_EQ(refused.size(), 1u);
+        EXPECT_EQ(refused[0].title, path);
+        EXPECT_EQ(refused[0].text, "not a regular file");
+    }
 }
 
 TEST_F(CamPreferencesXmlTest, DeleteRemovesTheElementAndSaves) {

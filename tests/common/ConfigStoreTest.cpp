@@ -39,20 +39,34 @@ TEST_P(ReadConfigLineTest, EndsLinesAtLineFeedCarriageReturnOrEndOfFile) {
     EXPECT_EQ(zentrik::readConfigLine(file.get(), line), -1) << "the end stays the end";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, ReadConfigLineTest,
-    ::testing::Values(
-        ConfigLineCase{"LastLineWithoutLineEnd", "a\nb", {"a", "b"}},
-        // A line end after the last line gives one more, empty line.
-        ConfigLineCase{"LastLineWithLineEnd", "a\n", {"a", ""}},
-        ConfigLineCase{"CarriageReturnLineFeedIsOneLineEnd", "a\r\nb\r\n", {"a", "b", ""}},
-        ConfigLineCase{"LoneCarriageReturnEndsALine", "a\rb", {"a", "b"}},
-        ConfigLineCase{"LoneCarriageReturnAtTheEnd", "a\r", {"a", ""}},
-        ConfigLineCase{"LineFeedCarriageReturnIsTwoLineEnds", "a\n\rb", {"a", "", "b"}},
-        ConfigLineCase{"EmptyLinesKept", "\n\n", {"", "", ""}},
-        ConfigLineCase{"EmptyFileGivesOneEmptyLine", "", {""}},
-        ConfigLineCase{"LongLineWhole", std::string(3000, 'k') + "=v", {std::string(3000, 'k') + "=v"}}),
-    [](const ::testing::TestParamInfo<ConfigLineCase>& testCase) { return std::string(testCase.param.name); });
+const ConfigLineCase kConfigLineCases[] = {
+    ConfigLineCase{"LastLineWithoutLineEnd", "a\nb", {"a", "b"}},
+    // A line end after the last line gives one more, empty line.
+    ConfigLineCase{"LastLineWithLineEnd", "a\n", {"a", ""}},
+    ConfigLineCase{"CarriageReturnLineFeedIsOneLineEnd", "a\r\nb\r\n", {"a", "b", ""}},
+    ConfigLineCase{"LoneCarriageReturnEndsALine", "a\rb", {"a", "b"}},
+    ConfigLineCase{"LoneCarriageReturnAtTheEnd", "a\r", {"a", ""}},
+    ConfigLineCase{"LineFeedCarriageReturnIsTwoLineEnds", "a\n\rb", {"a", "", "b"}},
+    ConfigLineCase{"EmptyLinesKept", "\n\n", {"", "", ""}},
+    ConfigLineCase{"EmptyFileGivesOneEmptyLine", "", {""}},
+    ConfigLineCase{"LongLineWhole", std::string(3000, 'k') + "=v", {std::string(3000, 'k') + "=v"}}};
+
+std::string configLineCaseName(const ::testing::TestParamInfo<ConfigLineCase>& testCase) { return testCase.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Files, ReadConfigLineTest, ::testing::ValuesIn(kConfigLineCases), configLineCaseName);
+
+// Read whole, a file gives the lines readConfigLine gives one at a time.
+class ReadConfigLinesTest : public HostTest, public ::testing::WithParamInterface<ConfigLineCase> {};
+
+TEST_P(ReadConfigLinesTest, GivesTheLinesReadConfigLineGives) {
+    install().write("configurations/table.csv", GetParam().content);
+    EXPECT_EQ(zentrik::readConfigLines(install().configurations("table.csv")), GetParam().lines);
+    install().write("configurations/marked.csv", "\xEF\xBB\xBF" + GetParam().content);
+    EXPECT_EQ(zentrik::readConfigLines(install().configurations("marked.csv")), GetParam().lines)
+        << "a byte-order mark is no part of the first line";
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ReadConfigLinesTest, ::testing::ValuesIn(kConfigLineCases), configLineCaseName);
 
 TEST(ReadConfigLineWithoutFileTest, ReturnsMinusOneAndAnEmptyLine) {
     std::string line = "stale";
@@ -110,7 +124,10 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"Utf8KeyAndValue", "名称 = 零件\n", "名称", 0, "零件"},
         ValueCase{"LetterCaseIsAsciiOnly", "\xC3\x84=1\n", "\xC3\xA4", -2, ""},
         ValueCase{"LongLinesWhole", std::string(2000, 'k') + "=" + std::string(3000, 'v') + "\n",
-                  std::string(2000, 'K'), 0, std::string(3000, 'v')}),
+                  std::string(2000, 'K'), 0, std::string(3000, 'v')},
+        // The byte-order mark a Windows editor writes is no part of the first key.
+        ValueCase{"ByteOrderMarkBeforeTheFirstKey", "\xEF\xBB\xBF" "COMMON_TOLVALUE = 0.05,\n", "COMMON_TOLVALUE", 0, "0.05,"},
+        ValueCase{"ByteOrderMarkBeforeAComment", "\xEF\xBB\xBF# KEY=1\n", "# KEY", -2, ""}),
     [](const ::testing::TestParamInfo<ValueCase>& testCase) { return std::string(testCase.param.name); });
 
 class ConfigStoreTest : public HostTest {};

@@ -60,7 +60,12 @@ INSTANTIATE_TEST_SUITE_P(
         ReaderCase{"EmptyFile", "", {}, {}},
         ReaderCase{"OnlyALineEnd", "\n", {""}, {}},
         ReaderCase{"Utf8TextAsItStands", "零件名称=值\n", {"零件名称=值"}, {"零件名称=值"}},
-        ReaderCase{"LongLineWhole", std::string(5000, 'x') + "\n", {std::string(5000, 'x')}, {std::string(5000, 'x')}}),
+        ReaderCase{"LongLineWhole", std::string(5000, 'x') + "\n", {std::string(5000, 'x')}, {std::string(5000, 'x')}},
+        // Editors on Windows start a UTF-8 file with a byte-order mark: the comment stays a comment.
+        // Only the file's first bytes are a mark; the same bytes later belong to their line.
+        ReaderCase{"ByteOrderMarkBeforeAComment", "\xEF\xBB\xBF# comment\nalpha\n", {"alpha"}, {"alpha"}},
+        ReaderCase{"ByteOrderMarkBeforeAnEntry", "\xEF\xBB\xBF\xEF\xBB\xBF\nalpha\n\xEF\xBB\xBF" "beta\n",
+                   {"\xEF\xBB\xBF", "alpha", "\xEF\xBB\xBF" "beta"}, {"\xEF\xBB\xBF", "alpha", "\xEF\xBB\xBF" "beta"}}),
     [](const ::testing::TestParamInfo<ReaderCase>& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(LineReaderFailureTest, ReadersThatCannotOpenTheFileSayItAndLeaveTheListAlone) {

@@ -56,7 +56,10 @@ INSTANTIATE_TEST_SUITE_P(
         RewriteCase{"EmptyFileStaysEmpty", "", "KEY", "v", ""},
         RewriteCase{"Utf8TextKept", "名称 = 旧\n说明\t=  保留 \n", "名称", "新", "名称 = 新\n说明\t=  保留 \n"},
         RewriteCase{"LongLinesWhole", std::string(3000, 'x') + "\nKEY=1\n", "KEY", std::string(2000, 'v'),
-                    std::string(3000, 'x') + "\nKEY = " + std::string(2000, 'v') + "\n"}),
+                    std::string(3000, 'x') + "\nKEY = " + std::string(2000, 'v') + "\n"},
+        // The byte-order mark a Windows editor wrote stays at the start; the first key is found behind it.
+        RewriteCase{"ByteOrderMarkKeptBeforeTheFirstKey", "\xEF\xBB\xBFKEY=1\r\nB=2\r\n", "KEY", "v",
+                    "\xEF\xBB\xBFKEY = v\r\nB=2\r\n"}),
     [](const ::testing::TestParamInfo<RewriteCase>& testCase) { return std::string(testCase.param.name); });
 
 // The names in the Data folder, to see that no temporary file is left behind.

@@ -1,9 +1,15 @@
 // Deviation lookups and fit limits on small tables written for each test.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "HostTest.hxx"
 #include "drafting/fit/FitTables.hpp"
+#include "nxhost/HostEvents.hxx"
+#include "nxhost/HostSession.hxx"
 
 namespace {
 
@@ -62,6 +68,28 @@ TEST_F(FitTablesTest, MissingValuesAndMissingTablesAreReported) {
     EXPECT_EQ(lookup("holeTol", "H7", 25), std::make_pair(0.0, 0.0));
     EXPECT_EQ(messages(), (std::vector<std::string>{"尺寸 25.000000 的偏差值 H8 没有找到!", "尺寸 25.000000 的偏差值 F7 没有找到!",
                                                     "Not find the data source, contact administrator!"}));
+}
+
+// A table saved with a byte-order mark reads as without one; what stands in a table's place and is
+// no file (a link to a device, a pipe) is refused at once, named, and reported as a missing table.
+TEST_F(FitTablesTest, AMarkIsNoPartOfTheTableAndWhatIsNoFileIsRefused) {
+    writeTable("holeTol", "\xEF\xBB\xBFH7,H8,\n30,21,\n18,0,\n");
+    EXPECT_EQ(lookup("holeTol", "H7", 25), std::make_pair(30.0, 18.0)) << "the first column's title is H7";
+    EXPECT_TRUE(messages().empty());
+
+    const std::string path = install().path("configurations/tolerance_fit/holeTol.csv");
+    for (const auto& make : {+[](const char* at) { return ::symlink("/dev/null", at); },
+                             +[](const char* at) { return ::mkfifo(at, 0644); }}) {
+        install().remove("configurations/tolerance_fit/holeTol.csv");
+        ASSERT_EQ(make(path.c_str()), 0);
+        nxhost::resetSession();
+        EXPECT_EQ(lookup("holeTol", "H7", 25), std::make_pair(0.0, 0.0));
+        EXPECT_EQ(messages(), std::vector<std::string>{"Not find the data source, contact administrator!"});
+        const std::vector<nxhost::HostEvent> refused = nxhost::eventsOf(nxhost::EventKind::FileRefused);
+        ASSERT_EQ(refused.size(), 1u);
+        EXPECT_EQ(refused[0].title, path);
+        EXPECT_EQ(refused[0].text, "not a regular file");
+    }
 }
 
 TEST_F(FitTablesTest, TheNotFoundMessageHoldsTheWholeSize) {

@@ -1,7 +1,11 @@
 // The ExcelAutomation class against the strict Excel stand-in.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "ExcelTestSupport.hxx"
 #include "nxhost/Faults.hxx"
@@ -88,6 +92,29 @@ TEST_F(ExcelAutomationTest, OpenTemplateOfAMissingTemplateThrowsAndChangesNothin
     ExcelAutomation excel;
     EXPECT_THROW(excel.OpenTemplate(install().data("nothing.xlsx")), COleDispatchException);
     EXPECT_TRUE(onlyInstance().workbooks.empty());
+}
+
+// What stands in a template's place and is no file (a folder, a link to a device, a pipe) is
+// refused at once and named, and no workbook is made.
+TEST_F(ExcelAutomationTest, OpenTemplateOfWhatIsNoFileRefusesIt) {
+    const std::string path = install().data("odd.xlsx");
+    const std::function<void()> makers[] = {
+        [&] { std::filesystem::create_directories(path + "/inside"); },
+        [&] { std::filesystem::create_symlink("/dev/null", path); },
+        [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); },
+    };
+    for (const auto& make : makers) {
+        std::filesystem::remove_all(path);
+        make();
+        const std::size_t refusedBefore = eventsOf(nxhost::EventKind::FileRefused).size();
+        ExcelAutomation excel;
+        EXPECT_THROW(excel.OpenTemplate(path), COleDispatchException);
+        EXPECT_TRUE(onlyInstance().workbooks.empty());
+        const std::vector<nxhost::HostEvent> refused = eventsOf(nxhost::EventKind::FileRefused);
+        ASSERT_EQ(refused.size(), refusedBefore + 1);
+        EXPECT_EQ(refused.back().title, path);
+        EXPECT_EQ(refused.back().text, "not a regular file");
+    }
 }
 
 TEST_F(ExcelAutomationTest, UseActiveSheetKeepsWritingIntoTheSheetSelectSheetChose) {

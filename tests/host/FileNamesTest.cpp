@@ -26,6 +26,7 @@ TEST_F(HostTest, ExistenceChecksIgnoreLetterCase) {
     ScratchDir scratch;
     nxhost::testing::writeFile(scratch.file("housing.prt"), "the user's housing");
     fs::create_symlink(scratch.file("nothing.prt"), scratch.file("gone.prt"));
+    fs::create_symlink("loop.prt", scratch.file("loop.prt"));
 
     struct Case {
         const char* name;
@@ -39,6 +40,8 @@ TEST_F(HostTest, ExistenceChecksIgnoreLetterCase) {
         {"hous.prt", 1},
         // A link to nothing names no file.
         {"GONE.prt", 1},
+        // A link the system will not follow is there all the same: a reader says why it cannot read it.
+        {"loop.prt", 0},
     };
     {
         nxhost::testing::UfSession uf;
@@ -64,7 +67,7 @@ TEST_F(HostTest, ExistenceChecksIgnoreLetterCase) {
     EXPECT_EQ(nxhost::testing::readFile(scratch.file("housing.prt")), "the user's housing");
     std::set<std::string> entries;
     for (const auto& entry : fs::directory_iterator(scratch.path())) entries.insert(entry.path().filename().string());
-    EXPECT_EQ(entries, (std::set<std::string>{"gone.prt", "housing.prt"})) << "nothing was written beside them";
+    EXPECT_EQ(entries, (std::set<std::string>{"gone.prt", "housing.prt", "loop.prt"})) << "nothing was written beside them";
 }
 
 }  // namespace

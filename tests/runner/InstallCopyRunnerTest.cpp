@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -110,6 +111,52 @@ TEST_F(InstallCopy, AnUpgradeReplacesUnchangedFilesAndKeepsChangedOnes) {
     EXPECT_EQ(manifest().find(".updating-"), std::string::npos);
     for (const auto& entry : fs::directory_iterator(copied("configurations")))
         EXPECT_EQ(entry.path().filename().string().find(".updating-"), std::string::npos) << entry.path();
+}
+
+// A copy that cannot be brought up to date (a file where a folder must be, so nothing can be
+// written there) is used as it is: one warning names what could not be written, and the press runs.
+// A later run tries again.
+TEST_F(InstallCopy, WhatCannotBeBroughtUpToDateIsNamedOnceAndThePressRuns) {
+    const std::string pinFolder = "Data/data/定位件/圆柱销/D6";
+    std::string pin;
+    for (const auto& entry : fs::directory_iterator(shipped(pinFolder))) pin = pinFolder + "/" + entry.path().filename().string();
+    ASSERT_FALSE(pin.empty());
+
+    struct Case {
+        const char* name;
+        std::function<void()> block;
+        std::string named;  // the warning's start
+    };
+    const Case cases[] = {
+        {"a file where a shipped file's folder must be",
+         [&] {
+             fs::remove_all(copied(pinFolder));
+             write(pinFolder, "not a folder");
+         },
+         "nxhost: warning: cannot bring " + copied(pin) + " up to date: "},
+        {"a folder where the manifest must be",
+         [&] {
+             fs::remove(copied(".nxhost-shipped"));
+             write(".nxhost-shipped/inside", "x");
+         },
+         "nxhost: warning: cannot write " + copied(".nxhost-shipped") + ": "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(data.path() + "/nxhost");
+        const RunnerRun made = press();
+        ASSERT_EQ(made.exitCode, 0) << made.output;
+        c.block();
+        for (int run = 0; run < 2; ++run) {
+            const RunnerRun blocked = press();
+            EXPECT_EQ(blocked.exitCode, 0) << blocked.output;
+            EXPECT_TRUE(contains(blocked.output, c.named)) << blocked.output;
+            EXPECT_TRUE(contains(blocked.output, "; the copy is used as it is\n")) << blocked.output;
+            EXPECT_EQ(blocked.output.find("warning:"), blocked.output.rfind("warning:")) << "one warning\n" << blocked.output;
+            EXPECT_TRUE(contains(blocked.output, made.output)) << "the press ran as before\n" << blocked.output;
+        }
+        EXPECT_EQ(read(copied("Data/config.dat")), read(shipped("Data/config.dat")));
+    }
 }
 
 }  // namespace

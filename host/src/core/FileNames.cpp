@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <memory>
 
 #include "core/AsciiText.hxx"
@@ -12,7 +13,11 @@ namespace nxhost {
 namespace {
 bool present(const std::string& path, bool followLinks) {
     struct stat info {};
-    return (followLinks ? ::stat(path.c_str(), &info) : ::lstat(path.c_str(), &info)) == 0;
+    if ((followLinks ? ::stat(path.c_str(), &info) : ::lstat(path.c_str(), &info)) == 0) return true;
+    // A name the system will not let the host look at (a folder it may not search, a loop of
+    // links) is there all the same: a reader goes on to say why it cannot read it, and a writer
+    // does not take the name for free.
+    return errno == EACCES || errno == ELOOP;
 }
 
 struct FolderCloser {

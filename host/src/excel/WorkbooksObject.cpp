@@ -2,9 +2,12 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+
 #include "ExcelError.hxx"
 #include "WorkbookObject.hxx"
 #include "nxhost/HostEvents.hxx"
+#include "platform/install_file.h"
 #include "xlsx/Error.hxx"
 
 namespace nxhost::excel {
@@ -44,8 +47,11 @@ void WorkbooksObject::add(Call& call) {
     // A new, unsaved workbook with the template's content; the template file itself is only read.
     const std::string path = call.text(0);
     struct stat info {};
-    if (path.empty() || ::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+    if (path.empty() || (::stat(path.c_str(), &info) != 0 && (errno == ENOENT || errno == ENOTDIR)))
         throw ExcelError("Excel cannot find the file '" + path + "'.");
+    // A folder, device or pipe in the template's place, or a file that cannot be read, is refused
+    // as every install file is, before a byte is read.
+    if (!platform::installFileReadable(path)) throw ExcelError("Excel cannot open the file '" + path + "'.");
     xlsx::Workbook book = [&]() {
         try {
             return xlsx::Workbook::readFile(path);

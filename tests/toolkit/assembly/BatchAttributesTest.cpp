@@ -1,7 +1,9 @@
 // Batch part attributes: the attribute table from the settings file, the file list (folders, single
 // files, delete, clear; never the displayed part), and OK writing every listed part to disk; a part
 // that does not open, take the attributes or save is named, left as it is, and the batch goes on.
+#include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "NewPartFile.hxx"
 #include "TempInstall.hxx"
 #include "nxhost/Faults.hxx"
+#include "nxhost/HostEvents.hxx"
 #include "nxhost/HostSession.hxx"
 #include "nxhost/ScriptedUser.hxx"
 #include "nxhost/ShownBlocks.hxx"
@@ -107,6 +110,9 @@ TEST_F(BatchAttributes, TheSettingsFileFillsTheTable) {
         {"CR LF line ends", "客户=华东\r\n版本=A01\r\n", {{"客户", "华东"}, {"版本", "A01"}}, {}},
         {"a title twice gives two rows", "版本=A01\n版本=B02\n", {{"版本", "A01"}, {"版本", "B02"}}, {}},
         {"no usable line", "# 只有注释\n只有标题\n", {}, {"没有指定的属性"}},
+        // As a Windows editor saves the file: the mark is no part of the comment line.
+        {"a byte-order mark before the first line", "\xEF\xBB\xBF# 批量添加零件属性：标题=默认值\n材料=NAK80\n",
+         {{"材料", "NAK80"}}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -118,6 +124,42 @@ TEST_F(BatchAttributes, TheSettingsFileFillsTheTable) {
         press(kButton);
         EXPECT_EQ(rowsOf(kTable), c.rows);
         EXPECT_EQ(messages(), c.messages);
+    }
+}
+
+// A settings file that is there but cannot be read is not reported missing: the host names it with
+// the system's reason, the reader says it did not open, and the table stays empty.
+TEST_F(BatchAttributes, ASettingsFileThatCannotBeReadIsNotCalledMissing) {
+    const std::string path = install().configurations("partBatchAttr.dat");
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        std::string why;
+    };
+    const Case cases[] = {
+        {"a link to itself",
+         [&] {
+             install().remove("configurations/partBatchAttr.dat");
+             std::filesystem::create_symlink("partBatchAttr.dat", path);
+         },
+         "cannot be read (Too many levels of symbolic links)"},
+        {"no read permission", [] { nxhost::injectFault("readInstallFile", nxhost::FaultKind::ErrorStatus, EACCES); },
+         "cannot be read (Permission denied)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        nxhost::resetSession();
+        c.make();
+        openShownPart();
+        nxhost::user().add({"show", {kTable}});
+        nxhost::user().cancel();
+        press(kButton);
+        EXPECT_TRUE(rowsOf(kTable).empty());
+        EXPECT_EQ(messages(), (Texts{"配置文件打开失败，请联系Zentrik管理员!", "没有指定的属性"}));
+        const std::vector<nxhost::HostEvent> refused = nxhost::eventsOf(nxhost::EventKind::FileRefused);
+        ASSERT_EQ(refused.size(), 1u);
+        EXPECT_EQ(refused[0].title, path);
+        EXPECT_EQ(refused[0].text, c.why);
     }
 }
 
