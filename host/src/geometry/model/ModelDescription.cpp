@@ -6,7 +6,6 @@
 #include <sstream>
 
 #include <TopoDS.hxx>
-#include <Standard_Failure.hxx>
 
 #include "geometry/kernel/ExactBox.hxx"
 #include "geometry/kernel/SheetFaces.hxx"
@@ -64,18 +63,13 @@ std::string bodyKind(const BodyObject& body) {
     return "sheet (B-surface)";
 }
 
-// ", volume V mm³, area A mm²" (no volume for a sheet); nothing where the kernel cannot integrate
-// the shape, as a damaged part's body is still described.
+// ", volume V mm³, area A mm²" in the part's units; a sheet has no volume.
 std::string measuresText(const BodyObject& body, NXOpen::BasePart::Units units) {
     const char* unit = units == NXOpen::BasePart::UnitsInches ? "in" : "mm";
-    try {
-        const ShapeMeasures& measures = body.measures();
-        std::string text;
-        if (body.isSolid()) text += ", volume " + listingText(measures.volume) + " " + unit + "³";
-        return text + ", area " + listingText(measures.area) + " " + unit + "²";
-    } catch (const Standard_Failure&) {
-        return {};
-    }
+    const ShapeMeasures& measures = body.measures();
+    std::string text;
+    if (body.isSolid()) text += ", volume " + listingText(measures.volume) + " " + unit + "³";
+    return text + ", area " + listingText(measures.area) + " " + unit + "²";
 }
 
 std::string rows(const NXOpen::Matrix3x3& m) {
