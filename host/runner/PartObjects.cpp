@@ -30,7 +30,7 @@ std::string bodyPlaceOf(const std::string& line) {
     if (of == std::string::npos) return {};
     std::size_t end = of + 9;
     while (end < line.size() && line[end] >= '0' && line[end] <= '9') ++end;
-    return end == of + 9 ? std::string() : line.substr(of + 4, end - of - 4);
+    return line.substr(of + 4, end - of - 4);
 }
 
 }  // namespace
