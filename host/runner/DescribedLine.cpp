@@ -150,11 +150,12 @@ std::string withoutPlaces(const std::string& text) {
 std::string changeOf(const std::string& before, const std::string& after) {
     const std::vector<std::string> old = fieldsOf(before);
     const std::vector<std::string> now = fieldsOf(after);
+    // A field that only names another place ("body:1" become "body:0") is no change of the object.
+    auto alike = [&](std::size_t oldField, std::size_t newField) { return withoutPlaces(old[oldField]) == withoutPlaces(now[newField]); };
     std::size_t same = 0;
-    while (same < old.size() && same < now.size() && old[same] == now[same]) ++same;
+    while (same < old.size() && same < now.size() && alike(same, same)) ++same;
     std::size_t sameAtEnd = 0;
-    while (sameAtEnd < old.size() - same && sameAtEnd < now.size() - same &&
-           old[old.size() - 1 - sameAtEnd] == now[now.size() - 1 - sameAtEnd])
+    while (sameAtEnd < old.size() - same && sameAtEnd < now.size() - same && alike(old.size() - 1 - sameAtEnd, now.size() - 1 - sameAtEnd))
         ++sameAtEnd;
     return "(" + joined(old, same, old.size() - sameAtEnd) + " → " + joined(now, same, now.size() - sameAtEnd) + ")";
 }

@@ -28,7 +28,8 @@ std::string holderLabelOf(const std::string& line);
 // its kind, which other objects' deletion moves.
 std::string withoutPlaces(const std::string& text);
 
-// "(OLD → NEW)": the fields of the old line that the new one replaced, and what replaced them.
+// "(OLD → NEW)": the fields of the old line that the new one replaced, and what replaced them; a
+// field whose only change is a place is not replaced.
 std::string changeOf(const std::string& before, const std::string& after);
 
 }  // namespace nxhost::runner

@@ -11,14 +11,26 @@ namespace nxhost::runner {
 namespace {
 bool startsWith(const std::string& text, const char* start) { return text.rfind(start, 0) == 0; }
 
-// A line that only holds others: "attributes:", "program order:", or a count ("PMI: 16").
-bool onlyHolds(const std::string& line) {
+// A line that only holds others: "attributes:", "program order:", or a count at the head of its
+// section ("PMI: 16"). A number held by an object ("reads: 80") is a value of it.
+bool onlyHolds(const std::string& line, bool sectionHead) {
     if (!line.empty() && line.back() == ':') return true;
+    if (!sectionHead) return false;
     const std::size_t colon = line.find(": ");
     if (colon == std::string::npos || colon + 2 == line.size()) return false;
     for (std::size_t i = colon + 2; i < line.size(); ++i)
         if (line[i] < '0' || line[i] > '9') return false;
     return true;
+}
+
+// "body:N" of a face's or an edge's line ("face:3 (tag 7): planar face of body:1, ..."), else empty.
+// The last " of body:" is the kind's: a name, which could hold the words too, comes before it.
+std::string bodyPlaceOf(const std::string& line) {
+    const std::size_t of = line.rfind(" of body:");
+    if (of == std::string::npos) return {};
+    std::size_t end = of + 9;
+    while (end < line.size() && line[end] >= '0' && line[end] <= '9') ++end;
+    return line.substr(of + 4, end - of - 4);
 }
 
 }  // namespace
@@ -76,8 +88,9 @@ void PartObjects::read(const std::string& section, const std::string& text) {
         }
         const std::string tag = tagOf(own);
         const std::string identity = tag.empty() ? identityOf(own) : tag;
+        const bool sectionHead = holders.empty();
         holders.push_back({indent, holderLabelOf(own), identity});
-        if (onlyHolds(own)) continue;
+        if (onlyHolds(own, sectionHead)) continue;
 
         Entry entry;
         entry.tag = tag;
@@ -86,31 +99,56 @@ void PartObjects::read(const std::string& section, const std::string& text) {
         // every body, under the last one, so its holders would mislead.
         entry.key = section + "\n" + (tag.empty() ? pathKey + identity : tag);
         entry.shown = entry.partOfBody ? own : path + own;
+        // A body is named by its place in the lines of its faces and edges, which follow it.
+        const bool body = !tag.empty() && startsWith(own, "body:");
+        if (entry.partOfBody) {
+            const auto owner = bodyByPlace_.find(section + "\n" + bodyPlaceOf(own));
+            if (owner != bodyByPlace_.end()) entry.body = owner->second;
+        }
         entry.own = std::move(own);
         // The same words twice in one place (two equal attribute titles) are told apart by order.
         const int seen = ++timesSeen_[entry.key];
         if (seen > 1) entry.key += "\n#" + std::to_string(seen);
+        if (body) {
+            bodyByPlace_.emplace(section + "\n" + entry.own.substr(0, entry.own.find(' ')), entry.key);
+            bodies_.push_back(entries_.size());
+        }
         byKey_.emplace(entry.key, entries_.size());
         entries_.push_back(std::move(entry));
     }
+}
+
+bool PartObjects::changed(const Entry& was, const Entry& entry) {
+    return was.own != entry.own && comparedText(was) != comparedText(entry);
+}
+
+std::unordered_set<std::string> PartObjects::reshapedBodies(const PartObjects& before) const {
+    std::unordered_set<std::string> reshaped;
+    for (const std::size_t index : bodies_) {
+        const Entry& body = entries_[index];
+        const auto old = before.byKey_.find(body.key);
+        if (old != before.byKey_.end() && changed(before.entries_[old->second], body)) reshaped.insert(body.key);
+    }
+    return reshaped;
 }
 
 std::vector<std::string> PartObjects::changesSince(const PartObjects& before) const {
     std::vector<std::string> changes;
     std::unordered_set<std::string> told;  // tags of objects told already
     auto firstTime = [&](const Entry& entry) { return entry.tag.empty() || told.insert(entry.tag).second; };
+    const std::unordered_set<std::string> reshaped = reshapedBodies(before);
+    auto toldAlone = [&](const Entry& entry) { return !entry.partOfBody || reshaped.count(entry.body) != 0; };
     for (const Entry& entry : entries_) {
         const auto old = before.byKey_.find(entry.key);
         if (old == before.byKey_.end()) {
-            if (!entry.partOfBody && firstTime(entry)) changes.push_back("created: " + entry.shown);
+            if (toldAlone(entry) && firstTime(entry)) changes.push_back("created: " + entry.shown);
             continue;
         }
         const Entry& was = before.entries_[old->second];
-        if (was.own != entry.own && comparedText(was) != comparedText(entry) && firstTime(entry))
-            changes.push_back("changed: " + entry.shown + " " + changeOf(was.own, entry.own));
+        if (changed(was, entry) && firstTime(entry)) changes.push_back("changed: " + entry.shown + " " + changeOf(was.own, entry.own));
     }
     for (const Entry& entry : before.entries_)
-        if (byKey_.count(entry.key) == 0 && !entry.partOfBody && firstTime(entry)) changes.push_back("deleted: " + entry.shown);
+        if (byKey_.count(entry.key) == 0 && toldAlone(entry) && firstTime(entry)) changes.push_back("deleted: " + entry.shown);
     return changes;
 }
 

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -25,8 +26,10 @@ public:
     static std::vector<std::string> changesBetween(const Sections& before, const Sections& after);
 
     // "created: LINE", "changed: LINE (OLD → NEW)" and "deleted: LINE", an object once even where
-    // the description lists it twice (a sheet's line is a curve of the model too). Faces and edges
-    // are told only when changed: the body's own line tells how many it has.
+    // the description lists it twice (a sheet's line is a curve of the model too). The faces and
+    // edges of a new or deleted body are not told, its own line tells how many it has; those of a
+    // body whose line changed (its shape: box, counts, volume and area) are told created and
+    // deleted too, as the counts alone cannot say which went and which came.
     std::vector<std::string> changesSince(const PartObjects& before) const;
 
 private:
@@ -36,15 +39,22 @@ private:
         std::string shown;     // the holders' labels, then the line
         std::string own;       // the line itself
         bool partOfBody;       // a face or an edge
+        std::string body;      // a face's or an edge's body: its key
     };
     void read(const std::string& section, const std::string& text);
     // What an edit changes: the line without places and pick points. Worked out only for an object
     // whose line differs, which few lines of a large part do.
     static std::string comparedText(const Entry& entry);
+    // Whether the object of entry, known before as was, changed.
+    static bool changed(const Entry& was, const Entry& entry);
+    // The keys of the bodies described both times whose line changed.
+    std::unordered_set<std::string> reshapedBodies(const PartObjects& before) const;
 
     std::vector<Entry> entries_;
     std::unordered_map<std::string, std::size_t> byKey_;
     std::unordered_map<std::string, int> timesSeen_;  // how often each identity came, for repeats
+    std::vector<std::size_t> bodies_;                 // the entries of bodies
+    std::unordered_map<std::string, std::string> bodyByPlace_;  // "SECTION\nbody:N" to the body's key
 };
 
 }  // namespace nxhost::runner

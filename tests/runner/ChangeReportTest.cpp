@@ -6,8 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "NXOpen/Features/Feature.hxx"
+#include "NXOpen/Part.hxx"
+#include "NewPartFile.hxx"
 #include "RunnerFixture.hxx"
 #include "RunnerProcess.hxx"
+#include "nxhost/ModelFactory.hxx"
 
 namespace {
 
@@ -27,7 +31,6 @@ std::vector<std::string> changeLines(const std::string& output) {
     return lines;
 }
 
-using ChangeReport = runnertest::RunnerFixture;
 
 struct Press {
     const char* what;
@@ -68,6 +71,31 @@ bool someLineHolds(const std::vector<std::string>& lines, const std::string& pat
     return false;
 }
 
+class ChangeReport : public runnertest::RunnerFixture {
+protected:
+    void expectReport(const Press& press, const std::string& part);
+};
+
+// Presses press on part and checks its report: the lines told, none untold, no object twice.
+void ChangeReport::expectReport(const Press& press, const std::string& part) {
+    const std::string text = press.script;
+    const std::string userScript = text.find('\n') == std::string::npos ? kExamples + text : script(text);
+    const RunnerRun run = runner(std::string("press ") + press.library + " " + press.button + " --part " + part + " --script " +
+                                 userScript + (*press.application ? std::string(" --application ") + press.application : ""));
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::vector<std::string> lines = changeLines(run.output);
+    for (const char* told : press.told) EXPECT_TRUE(someLineHolds(lines, told)) << told << "\n" << run.output;
+    for (const char* untold : press.untold) EXPECT_FALSE(someLineHolds(lines, untold)) << untold << "\n" << run.output;
+    // An object is told once, however many places of the description list it.
+    std::set<std::string> tags;
+    for (const std::string& line : lines) {
+        std::smatch tag;
+        if (std::regex_search(line, tag, std::regex("\\(tag [0-9]+\\)"))) {
+            EXPECT_TRUE(tags.insert(tag.str()).second) << tag.str() << " told twice\n" << run.output;
+        }
+    }
+}
+
 TEST_F(ChangeReport, EveryKindIsToldOnceByItsIdentityWithOldAndNewValues) {
     const Press presses[] = {
         {"a new sheet with its frame, marks, groups and drafting preferences", "zentrikToolKits", "ZENTRIK_CREATESHEETS_BTN", "",
@@ -89,6 +117,13 @@ TEST_F(ChangeReport, EveryKindIsToldOnceByItsIdentityWithOldAndNewValues) {
           "(none → limit and fit f7, shown as symbol and tolerance)",
           "changed: dimensions > dimension:4 \"C600\" > reads: Ø600 f7 (Ø600 → Ø600 f7)"},
          {"deleted: ", "created: dimensions > dimension:4 \"C600\" > tolerance", "created: dimension:"}},
+        {"a dimension's typed tolerance", "Draftmate", "DMT_COMMONTOL_BTN", "drafting/dimensions.prt", "drafting/common_tol.script", "",
+         {"changed: dimensions > dimension:| \"W80\" > reads: 80 +0.02/-0.02 (80 → 80 +0.02/-0.02)"},
+         {"deleted: ", "created: dimensions > dimension:| \"W80\" > reads"}},
+        {"a body deleted before another of its kind: the later one's place changes, not the body", "zentrikToolKits",
+         "ZENTRIK_SMARTUNITE_BTN", "modelling/touching_blocks.prt", "select bodySelect0 R P\nok\n", "",
+         {"changed: body:1 (tag |) \"R\": solid, |(|volume 32000 mm³|→|volume 48000 mm³", "deleted: body:0 (tag |) \"P\": solid"},
+         {"\"Q\"", "created: body:"}},
         {"an operation's tool change", "zentrikCamToolKits", "ZENTRIK_EDITTOOLCHANGE_BTN", "cam/mould_cam.prt",
          "navigator select CAVITY_MILL\nset integerNumber 5\nset integeradust 5\nok\n", "manufacturing",
          {"changed: CAM setup > program order > NC_PROGRAM > PROGRAM > CAVITY_MILL (tag |): CavityMilling, tool number 5, adjust register 5 "
@@ -106,23 +141,26 @@ TEST_F(ChangeReport, EveryKindIsToldOnceByItsIdentityWithOldAndNewValues) {
             EXPECT_EQ(runner("new " + part + " --force").exitCode, 0);
         else
             part = copyOfExample(press.part);
-        const std::string text = press.script;
-        const std::string userScript = text.find('\n') == std::string::npos ? kExamples + text : script(text);
-        const RunnerRun run = runner(std::string("press ") + press.library + " " + press.button + " --part " + part + " --script " +
-                                     userScript + (*press.application ? std::string(" --application ") + press.application : ""));
-        EXPECT_EQ(run.exitCode, 0) << run.output;
-        const std::vector<std::string> lines = changeLines(run.output);
-        for (const char* told : press.told) EXPECT_TRUE(someLineHolds(lines, told)) << told << "\n" << run.output;
-        for (const char* untold : press.untold) EXPECT_FALSE(someLineHolds(lines, untold)) << untold << "\n" << run.output;
-        // An object is told once, however many places of the description list it.
-        std::set<std::string> tags;
-        for (const std::string& line : lines) {
-            std::smatch tag;
-            if (std::regex_search(line, tag, std::regex("\\(tag [0-9]+\\)"))) {
-                EXPECT_TRUE(tags.insert(tag.str()).second) << tag.str() << " told twice\n" << run.output;
-            }
-        }
+        expectReport(press, part);
     }
+}
+
+// A 2 x 2 pocket whose Ø3 reliefs are wider than the pocket: its four walls become cylinders and
+// the body keeps its box and its counts of faces, edges and vertices, so only its volume and area
+// and the faces themselves tell the change.
+TEST_F(ChangeReport, AReliefThatKeepsTheCountsIsToldByTheVolumeAndTheFaces) {
+    const std::string part = scratch.file("small_pocket.prt");
+    nxhost::testing::writeNewPart(part, 1, [](NXOpen::Part& made) {
+        NXOpen::Body* plate = nxhost::createBlock(made, NXOpen::Point3d(0, 0, 0), 100, 80, 20);
+        nxhost::combineBodies(made, plate, nxhost::createBlock(made, NXOpen::Point3d(49, 39, 10), 2, 2, 15),
+                              NXOpen::Features::Feature::BooleanTypeSubtract);
+    });
+    const Press press = {"reliefs wider than the pocket", "zentrikToolKits", "ZENTRIK_CREATESLOT_BTN", "",
+                         "select face_select face@50,40,10\nset radius_dimValue 3\nok\n", "",
+                         {"changed: body:0 (tag |)|(|volume 159960 mm³|→|volume 159779 mm³", "created: face:| (tag |): cylindrical face of body:0",
+                          "deleted: face:| (tag |): planar face of body:0"},
+                         {}};
+    expectReport(press, part);
 }
 
 }  // namespace

@@ -47,4 +47,29 @@ TEST_F(UnseenHostErrorRunner, NavigatorCommandsOutsideManufacturingFailAndNameTh
     }
 }
 
+// A refusal the user saw a message of the command's after passes (the host error stays in the
+// transcript); the same two steps the other way round leave the refusal after the last message,
+// unseen: the message before it told of something else.
+TEST_F(UnseenHostErrorRunner, ARefusalCountsAsSeenOnlyWhenAMessageOfTheCommandFollowsIt) {
+    const std::string refused = "set stringReorderInput ROUGH\napply\n";
+    const std::string emptyName = "set stringReorderInput \"\"\nok\n";
+    struct Case {
+        const char* what;
+        std::string steps;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {"the message follows the refusal", refused + emptyName, 0},
+        {"the message comes before the refusal", emptyName + refused, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const RunnerRun run = press("ZENTRIK_RENAMEPATH_BTN", "navigator select CAVITY_MILL\nset enumRenameOption 2\n" + c.steps, "");
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
+        EXPECT_TRUE(contains(run.output, "[host error] UF_UI_ONT_ask_selected_nodes: the CAM session is not started")) << run.output;
+        EXPECT_TRUE(contains(run.output, "[message] 你指定的刀路主名称不能为空")) << run.output;
+        EXPECT_EQ(contains(run.output, "the user was not told"), c.exitCode != 0) << run.output;
+    }
+}
+
 }  // namespace

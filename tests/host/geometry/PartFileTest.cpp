@@ -3,6 +3,10 @@
 #include <sstream>
 #include <string>
 
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <TopoDS_Face.hxx>
+#include <gp.hxx>
+#include <gp_Pln.hxx>
 #include <nlohmann/json.hpp>
 
 #include "NXOpen/PartSaveStatus.hxx"
@@ -36,6 +40,7 @@
 #include "TestGeometry.hxx"
 #include "nxhost/HostSession.hxx"
 #include "nxhost/ModelFactory.hxx"
+#include "geometry/model/ModelSection.hxx"
 #include "geometry/selection/ObjectResolver.hxx"
 
 namespace {
@@ -217,6 +222,24 @@ TEST_F(PartFile, InfoListsObjectsWithTagsTypesColoursAndBoxes) {
 // What info calls face:3 a script's face:3 names too, and the point info prints beside each face
 // and edge picks that same face or edge: on blended, united and curved bodies alike, and on extruded
 // letters, whose faces are rings with holes and ruled strips along the glyph outlines.
+// A body's line ends with its volume (a solid's) and area in the part's units.
+TEST_F(PartFile, InfoGivesEachBodysVolumeAndAreaInThePartsUnits) {
+    nxhost::testing::block(Point3d(0, 0, 0), 100, 50, 20);
+    TopoDS_Face square = BRepBuilderAPI_MakeFace(gp_Pln(gp::XOY()), 0, 10, 0, 10).Face();
+    nxhost::modelOf(part()).addBody(square);
+    const std::string millimetres = nxhost::describePart(part());
+    EXPECT_NE(millimetres.find("(100, 50, 20), 6 faces, 12 edges, 8 vertices, volume 100000 mm³, area 16000 mm²\n"), std::string::npos)
+        << millimetres;
+    EXPECT_NE(millimetres.find("sheet, colour 87, layer 1, box (0, 0, 0) - (10, 10, 0), 1 faces, 4 edges, 4 vertices, area 100 mm²\n"),
+              std::string::npos)
+        << millimetres;
+
+    NXOpen::Part& inch = nxhost::testing::openNewModelPart(scratch().file("inch.prt"), 2);
+    nxhost::createBlock(inch, Point3d(0, 0, 0), 1, 2, 3);
+    const std::string inches = nxhost::describePart(inch);
+    EXPECT_NE(inches.find("8 vertices, volume 6 in³, area 22 in²\n"), std::string::npos) << inches;
+}
+
 TEST_F(PartFile, InfoNamesAndPointsPickTheObjectsTheyDescribe) {
     buildModel();
     nxhost::testing::cylinder(Point3d(200, 0, 0), NXOpen::Vector3d(0, 0, 1), 20, 30);

@@ -36,6 +36,11 @@ BodyObject::~BodyObject() = default;
 
 bool BodyObject::isSolid() const { return TopExp_Explorer(shape_, TopAbs_SOLID).More(); }
 
+const ShapeMeasures& BodyObject::measures() const {
+    if (!measures_) measures_ = measuresOf(shape_);
+    return *measures_;
+}
+
 void BodyObject::SetColor(int color) {
     DisplayableObject::SetColor(color);
     for (const auto& face : topology_.faces) face->inheritColor(color);
@@ -47,6 +52,7 @@ Topology BodyObject::releaseTopology() { return std::move(topology_); }
 void BodyObject::adopt(const TopoDS_Shape& shape, Topology topology) {
     shape_ = shape;
     topology_ = std::move(topology);
+    measures_.reset();
 }
 
 }  // namespace nxhost

@@ -3,11 +3,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <TopTools_IndexedMapOfShape.hxx>
 
 #include "NXOpen/Body.hxx"
+#include "geometry/kernel/ShapeMeasures.hxx"
 #include "geometry/model/ShapeSource.hxx"
 #include "geometry/model/TopologyObject.hxx"
 
@@ -33,6 +35,9 @@ public:
     TopoDS_Shape shape() const override { return shape_; }
     ModelSection& model() const override { return model_; }
     bool isSolid() const;
+    // The shape's volume and area, integrated once for each shape the body takes: a description
+    // taken before and after an operation integrates only the bodies the operation reshaped.
+    const ShapeMeasures& measures() const;
 
     const Owned<FaceObject>& faces() const { return topology_.faces; }
     const Owned<EdgeObject>& edges() const { return topology_.edges; }
@@ -50,6 +55,7 @@ private:
     ModelSection& model_;
     TopoDS_Shape shape_;
     Topology topology_;
+    mutable std::optional<ShapeMeasures> measures_;
 };
 
 // The sub-shapes of a shape of one type in the kernel's exploration order, which is the order of a

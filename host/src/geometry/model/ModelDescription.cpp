@@ -1,6 +1,7 @@
 // The model as `nxhost info` lists it: every object under the name a script gives it (kind:N, counted
 // as a script counts them) with its tag, type, colour and, for objects with geometry, its exact
-// bounding box; faces and edges with a point a script can pick them at.
+// bounding box, bodies with their volume and area; faces and edges with a point a script can pick
+// them at.
 #include <map>
 #include <sstream>
 
@@ -62,6 +63,15 @@ std::string bodyKind(const BodyObject& body) {
     return "sheet (B-surface)";
 }
 
+// ", volume V mm³, area A mm²" in the part's units; a sheet has no volume.
+std::string measuresText(const BodyObject& body, NXOpen::BasePart::Units units) {
+    const char* unit = units == NXOpen::BasePart::UnitsInches ? "in" : "mm";
+    const ShapeMeasures& measures = body.measures();
+    std::string text;
+    if (body.isSolid()) text += ", volume " + listingText(measures.volume) + " " + unit + "³";
+    return text + ", area " + listingText(measures.area) + " " + unit + "²";
+}
+
 std::string rows(const NXOpen::Matrix3x3& m) {
     return "x " + triple(m.Xx, m.Xy, m.Xz) + ", y " + triple(m.Yx, m.Yy, m.Yz);
 }
@@ -115,7 +125,8 @@ void ModelSection::describe(std::ostream& out) const {
     for (const auto& body : bodies_) {
         out << "  " << names.label("body", *body) << named(*body) << ": " << bodyKind(*body) << ", "
             << display(*body) << ", box " << boxText(body->shape()) << ", " << body->faces().size() << " faces, "
-            << body->edges().size() << " edges, " << body->vertices().size() << " vertices\n";
+            << body->edges().size() << " edges, " << body->vertices().size() << " vertices" << measuresText(*body, part_.PartUnits())
+            << "\n";
     }
     // Faces and edges are counted over all bodies, faces of every body first, as a script counts them.
     for (std::size_t i = 0; i < bodies_.size(); ++i)
