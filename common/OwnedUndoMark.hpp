@@ -17,6 +17,8 @@ public:
     // Deletes the mark now; later calls, and the destructor, do nothing. A mark the host already
     // dropped counts as deleted; another failure of the host is thrown.
     void remove();
+    // Leaves the mark in the user's undo list: later calls of remove, and the destructor, do nothing.
+    void keep() { owned_ = false; }
 
 private:
     NXOpen::Session* session_;

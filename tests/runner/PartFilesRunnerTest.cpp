@@ -1,5 +1,7 @@
 // Part files through the runner as a user gives them: a new part over an existing file, the check
 // of every body, damaged and hostile files refused with a message naming them.
+#include <filesystem>
+
 #include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRep_Builder.hxx>
 #include <Geom_Plane.hxx>
@@ -39,6 +41,32 @@ TEST_F(HostTest, RunnerMakesANewPartOverAnExistingFileOnlyWithForce) {
     EXPECT_EQ(forced.exitCode, 0) << forced.output;
     EXPECT_TRUE(contains(readFile(part), "\"units\": \"inches\""));
     EXPECT_FALSE(contains(readFile(part), "\"brep\""));
+}
+
+// A name that differs from a file of the folder only in letter case names that file, for letters
+// beyond ASCII too; a name the platform keeps for a device is no part name, even with --force.
+TEST_F(HostTest, RunnerRefusesANewPartOverAFileInAnotherCaseOrUnderADeviceName) {
+    nxhost::testing::ScratchDir scratch;
+    nxhost::testing::writeFile(scratch.file("écrou.prt"), "the user's nut");
+    const struct {
+        std::string arguments;
+        std::string message;
+    } cases[] = {
+        {"new " + scratch.file("ÉCROU.prt"), "Cannot create part " + scratch.file("ÉCROU.prt") + ": a file of that name exists already"},
+        {"new " + scratch.file("nul.prt"), "Cannot create part " + scratch.file("nul.prt") + ": the platform keeps the name nul.prt for a device"},
+        {"new " + scratch.file("COM1.prt") + " --force",
+         "Cannot create part " + scratch.file("COM1.prt") + ": the platform keeps the name COM1.prt for a device"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const RunnerRun run = runner(c.arguments);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(contains(run.output, c.message)) << run.output;
+    }
+    EXPECT_EQ(readFile(scratch.file("écrou.prt")), "the user's nut");
+    std::size_t entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(scratch.path())) ++entries;
+    EXPECT_EQ(entries, 1u) << "nothing was written beside the nut";
 }
 
 TEST_F(HostTest, RunnerChecksEveryBodyOfAPart) {

@@ -1,6 +1,9 @@
 #include "toolkit/assembly/FileNameText.hpp"
 
 #include <cstring>
+#include <set>
+
+#include "common/AsciiCase.hpp"
 
 namespace zentrik {
 
@@ -21,8 +24,17 @@ bool holdsRefusedFileNameCharacter(const std::string& text) {
     return false;
 }
 
+bool isDeviceName(const std::string& fileName) {
+    static const std::set<std::string> kDevices = {
+        "con",  "prn",  "aux",  "nul",                                                      //
+        "com1", "com2", "com3", "com4", "com5", "com6", "com7", "com8", "com9",             //
+        "lpt1", "lpt2", "lpt3", "lpt4", "lpt5", "lpt6", "lpt7", "lpt8", "lpt9",
+    };
+    return kDevices.count(toLowerAscii(fileName.substr(0, fileName.find('.')))) != 0;
+}
+
 bool isPlainFileName(const std::string& text) {
-    if (text.empty() || holdsRefusedFileNameCharacter(text)) return false;
+    if (text.empty() || holdsRefusedFileNameCharacter(text) || isDeviceName(text)) return false;
     return !isBlankOrDot(text.front()) && !isBlankOrDot(text.back());
 }
 

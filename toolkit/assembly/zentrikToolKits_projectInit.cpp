@@ -16,6 +16,7 @@
 #include "common/OwnedBuilder.hpp"
 #include "common/UfSession.hpp"
 #include "toolkit/assembly/CloneRecords.hpp"
+#include "toolkit/assembly/FileNameText.hpp"
 #include "toolkit/assembly/ProjectNumber.hpp"
 #include "toolkit/assembly/ProjectTemplates.hpp"
 #include "uf/uf.h"
@@ -36,7 +37,7 @@ constexpr const char* kAddedComponentReferenceSet = "None";
 
 constexpr const char* kNoProjectNumber = "必须输入项目编号!";
 constexpr const char* kProjectNumberNotInAFileName =
-    "项目编号会成为文件名的一部分：不能是“.”或“..”，也不能含有 \\ / : * ? \" < > | 或控制字符!";
+    "项目编号会成为文件名的一部分：不能是“.”或“..”，也不能含有 \\ / : * ? \" < > | 或控制字符，由它得到的文件名也不能是设备名（con、prn、aux、nul、com1–com9、lpt1–lpt9）!";
 constexpr const char* kNoProjectFolder = "克隆后的文件路径未指定!";
 constexpr const char* kUnknownTemplate = "选择克隆模板有误!";
 constexpr const char* kUnknownRule = "选择克隆规则有误!";
@@ -235,6 +236,9 @@ int zentrikToolKits_projectInit::finishProject() {
     if (rule == nullptr) return refuse(kUnknownRule);
     const std::string newStr = zentrik::projectNamingString(*rule, projectNumber);
     const std::string topFileName = zentrik::projectTopFileName(*rule, newStr, chosenTemplate->topFile);
+    // Every part of the clone takes the number the same way as the top file: a device's name there
+    // ("con.1_piecePart.prt") would be one in all of them.
+    if (zentrik::isDeviceName(topFileName)) return refuse(kProjectNumberNotInAFileName);
 
     std::string partName;
     zentrik::joinPath(outputDir.GetLocaleText(), topFileName.c_str(), partName);

@@ -39,7 +39,7 @@ constexpr const char* kNameExists = "新的组件名称已经存在，请指定�
 constexpr const char* kSaveAsFailed = "另存失败！";
 constexpr const char* kOldFileMissing = "组件不存在，删除失败！";
 constexpr const char* kNameNotAFileName =
-    "新的组件名称会成为文件名：不能是“.”或“..”，不能含有 \\ / : * ? \" < > | 或控制字符，首尾也不能是空格或点！";
+    "新的组件名称会成为文件名：不能是“.”或“..”，不能含有 \\ / : * ? \" < > | 或控制字符，首尾也不能是空格或点，也不能是设备名（con、prn、aux、nul、com1–com9、lpt1–lpt9）！";
 constexpr const char* kPartFileExtension = ".prt";
 const std::string kAssemblyNotSaved = "装配保存失败，旧文件未删除：";
 const std::string kLinkingPartNotSaved = "链接部件保存失败，旧文件未删除：";

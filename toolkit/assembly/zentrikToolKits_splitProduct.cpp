@@ -35,7 +35,7 @@ constexpr const char* kNoName = "部件名不能为空";
 constexpr const char* kNoBody = "没有选择对象，只创建空装配节点";
 constexpr const char* kParentNotLoaded = "所选父组件没有加载！";
 constexpr const char* kNameNotAFileName =
-    "部件名会成为文件名：不能是“.”或“..”，不能含有 \\ / : * ? \" < > | 或控制字符，首尾也不能是空格或点！";
+    "部件名会成为文件名：不能是“.”或“..”，不能含有 \\ / : * ? \" < > | 或控制字符，首尾也不能是空格或点，也不能是设备名（con、prn、aux、nul、com1–com9、lpt1–lpt9）！";
 constexpr const char* kPathTooLong = "新部件的文件路径太长！";
 constexpr const char* kApplicationName = "ModelTemplate";
 constexpr int kMillimetres = 1;
@@ -165,7 +165,8 @@ int zentrikToolKits_splitProduct::createNewComponent() {
         auto* parentPart = dynamic_cast<Part*>(NXObjectManager::Get(parent));
         if (parentPart == nullptr) throw std::runtime_error("The parent of the new component is not an open part");
 
-        // Every refusal or failure below takes the mark away again with the rest of the attempt.
+        // Every refusal or failure below but the empty name takes the mark away again with the rest of
+        // the attempt.
         zentrik::OwnedUndoMark mark(theSession, Session::MarkVisibilityInvisible, kUndoMark);
         std::vector<char> folder(MAX_FSPEC_BUFSIZE, '\0');
         std::vector<char> parentName(MAX_FSPEC_BUFSIZE, '\0');
@@ -174,6 +175,9 @@ int zentrikToolKits_splitProduct::createNewComponent() {
         const NXString newName = zentrik::requireBlock(stringNewPartName, "stringNewPartName").Value();
         const std::string name = newName.GetUTF8Text();
         if (name.empty()) {
+            // No name typed leaves the mark where it is, as this command always has: the undo list
+            // shows where the attempt began.
+            mark.keep();
             recorded = refuse(kNoName);
             return;
         }

@@ -37,9 +37,18 @@ const FailMessageRegistrar cloneMessages({
     {UF_CLONE_err_file_exists, "A file of the new name exists already"},
 });
 
-bool isFolder(const std::string& path) {
+// Why the copies cannot go into the folder; empty when they can. The caller that only hears that
+// the clone failed finds the reason in the host's error lines.
+std::string whyNoFolder(std::string folder) {
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    if (folder.empty()) return "no folder is named for the copies";
     struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    if (::stat(folder.c_str(), &info) == 0)
+        return S_ISDIR(info.st_mode) ? std::string() : "the folder for the copies " + folder + " is a file, not a folder";
+    const std::string other = nxhost::entryInOtherCase(folder, true);
+    if (other.empty()) return "the folder for the copies " + folder + " does not exist";
+    return "the folder for the copies " + folder + " does not exist; " + other +
+           " differs from it only in letter case, and the copies' paths would not name their files";
 }
 
 
@@ -101,7 +110,7 @@ int CloneOperation::addAssembly(const std::string& path, UF_PART_load_status_t& 
 }
 
 int CloneOperation::setDirectory(const std::string& folder) {
-    if (folder.empty() || !isFolder(folder)) return UF_CLONE_err_bad_directory;
+    if (const std::string why = whyNoFolder(folder); !why.empty()) throw NXOpen::NXException(UF_CLONE_err_bad_directory, why);
     directory_ = normalPartPath(folder);
     return 0;
 }
@@ -125,7 +134,9 @@ std::vector<CloneNamingFailure> CloneOperation::nameCopies(std::map<std::string,
 int CloneOperation::perform(std::vector<CloneNamingFailure>& failures) {
     failures.clear();
     if (members_.empty()) return UF_CLONE_err_nothing_to_clone;
-    if (directory_.empty() || !isFolder(directory_)) return UF_CLONE_err_bad_directory;
+    if (directory_.empty()) return UF_CLONE_err_bad_directory;
+    // The folder was one when it was set; it may have gone since.
+    if (const std::string why = whyNoFolder(directory_); !why.empty()) throw NXOpen::NXException(UF_CLONE_err_bad_directory, why);
     if (!rule_) return UF_CLONE_err_no_name_rule;
     const bool allLoaded = std::all_of(members_.begin(), members_.end(),
                                        [](const Member& member) { return parts().FindObject(member.path) != nullptr; });
@@ -147,10 +158,10 @@ int CloneOperation::perform(std::vector<CloneNamingFailure>& failures) {
             writePartFile(*parts().FindObject(member.path), copy);
             written.push_back(copy);
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         // All or nothing: a clone that stops halfway would leave copies that name missing parts.
         for (const std::string& copy : written) std::remove(copy.c_str());
-        return UF_CLONE_err_write_failed;
+        throw NXOpen::NXException(UF_CLONE_err_write_failed, std::string("a copy could not be written, so none was kept: ") + error.what());
     }
     for (const Member& member : members_)
         if (!leftOut(member)) recordEvent({EventKind::PartSaved, member.path, copies.at(member.path), 0});

@@ -26,12 +26,16 @@ public:
     // load status (host allocations) with the parts that could not be loaded; returns the failure
     // code of the assembly itself when it cannot be loaded.
     int addAssembly(const std::string& path, UF_PART_load_status_t& status);
+    // Throws the host's exception (UF_CLONE_err_bad_directory) saying why a path is no folder for
+    // the copies: missing, a file, or a folder's name in another letter case.
     int setDirectory(const std::string& folder);
     void setNameRule(CloneNameRule rule) { rule_ = std::move(rule); }
     bool hasNameRule() const { return rule_.has_value(); }
     // The copies' paths by original path, and the parts that cannot be named so.
     std::vector<CloneNamingFailure> nameCopies(std::map<std::string, std::string>& copies) const;
     // Writes every copy, or none; returns 0 or a UF_CLONE_err_* code (naming failures in failures).
+    // A folder gone since it was set, or a copy that cannot be written, throws the host's exception
+    // saying why.
     int perform(std::vector<CloneNamingFailure>& failures);
     // Closes the parts the operation loaded, unless one became the display or work part.
     void closeLoadedParts();

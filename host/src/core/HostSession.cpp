@@ -18,6 +18,10 @@ void setApplicationModule(int module) { state().applicationModule = module; }
 int applicationModule() { return state().applicationModule; }
 
 void createEmptyPartFile(const std::string& path, int units, bool replace) {
+    const std::string leaf = path.substr(path.find_last_of('/') + 1);
+    if (isReservedDeviceName(leaf))
+        throw NXOpen::NXException(UF_PART_err_bad_file,
+                                  "Cannot create part " + path + ": the platform keeps the name " + leaf + " for a device");
     if (!replace && nameTaken(path, false))
         throw NXOpen::NXException(UF_PART_err_bad_file, "Cannot create part " + path + ": a file of that name exists already");
     NXOpen::PartCollection* parts = NXOpen::Session::GetSession()->Parts();

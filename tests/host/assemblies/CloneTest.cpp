@@ -13,6 +13,7 @@
 #include "NXOpen/Session.hxx"
 #include "assemblies/CloneNaming.hxx"
 #include "nxhost/Faults.hxx"
+#include "nxhost/HostEvents.hxx"
 #include "uf/uf.h"
 #include "uf/uf_clone.h"
 
@@ -62,6 +63,12 @@ struct LoadFailure {
     std::string file;
     int status;
 };
+
+std::vector<std::string> hostErrors() {
+    std::vector<std::string> texts;
+    for (const nxhost::HostEvent& event : nxhost::eventsOf(nxhost::EventKind::HostError)) texts.push_back(event.text);
+    return texts;
+}
 
 std::vector<LoadFailure> takeLoadFailures(UF_PART_load_status_t& status) {
     std::vector<LoadFailure> failures;
@@ -330,13 +337,57 @@ TEST_F(CloneTest, ACopyThatCannotBeWrittenTakesTheOthersBackWithIt) {
     const std::string top = writeMouldTemplate();
     fs::create_directories(project());
     // The second copy cannot be written: the first, written already, goes with it.
+    allowHostErrors();
     nxhost::injectFault("writePartFile", nxhost::FaultKind::HostException, 1, 1);
     const Outcome outcome = clone(top, UF_CLONE_prepend_string, "P100_");
     EXPECT_EQ(outcome.performed, UF_CLONE_err_write_failed);
     EXPECT_EQ(filesIn(project()), std::vector<std::string>());
+    EXPECT_EQ(hostErrors(), (std::vector<std::string>{"UF_CLONE_perform_clone: a copy could not be written, so none was "
+                                                      "kept: injected fault in writePartFile"}));
+}
+
+// A folder the copies cannot go into is refused with its status, and the reason is a host error
+// line: a caller that tells its user only that the clone failed leaves the reason to the host.
+TEST_F(CloneTest, AFolderTheCopiesCannotGoIntoIsRefusedWithItsReason) {
+    allowHostErrors();
+    const std::string top = writeMouldTemplate();
+    fs::create_directories(project() + "/Moulds");
+    struct Case {
+        std::string folder;
+        std::string why;
+    };
+    const Case cases[] = {
+        {"", "no folder is named for the copies"},
+        {project() + "/missing", "the folder for the copies " + project() + "/missing does not exist"},
+        {top, "the folder for the copies " + top + " is a file, not a folder"},
+        {project() + "/MOULDS/", "the folder for the copies " + project() + "/MOULDS does not exist; " + project() +
+                                     "/Moulds differs from it only in letter case, and the copies' paths would not name their files"},
+    };
+    ASSERT_EQ(UF_CLONE_initialise(UF_CLONE_clone_operation), 0);
+    std::vector<std::string> expected;
+    for (const Case& c : cases) {
+        EXPECT_EQ(UF_CLONE_set_def_directory(c.folder.c_str()), UF_CLONE_err_bad_directory) << c.folder;
+        expected.push_back("UF_CLONE_set_def_directory: " + c.why);
+        EXPECT_EQ(hostErrors(), expected);
+    }
+
+    // A folder that goes after it was set is refused when the copies are to be written.
+    UF_PART_load_status_t status;
+    ASSERT_EQ(UF_CLONE_add_assembly(top.c_str(), &status), 0);
+    ASSERT_EQ(UF_CLONE_set_def_directory((project() + "/Moulds").c_str()), 0);
+    UF_CLONE_name_rule_def_t rule{UF_CLONE_prepend_string, "_zentrik", "P100_"};
+    ASSERT_EQ(UF_CLONE_set_name_rule(&rule, nullptr), 0);
+    fs::remove(project() + "/Moulds");
+    EXPECT_EQ(UF_CLONE_perform_clone(nullptr), UF_CLONE_err_bad_directory);
+    expected.push_back("UF_CLONE_perform_clone: the folder for the copies " + project() + "/Moulds does not exist");
+    EXPECT_EQ(hostErrors(), expected);
+    EXPECT_EQ(UF_CLONE_terminate(), 0);
+    EXPECT_TRUE(filesIn(project()).empty());
 }
 
 TEST_F(CloneTest, CallsOutOfOrderOrWithValuesTheHostDoesNotOfferAreRefused) {
+    // The refused folders are host error lines too (see above).
+    allowHostErrors();
     const std::string top = writeMouldTemplate();
     UF_CLONE_naming_failures_t record;
     UF_PART_load_status_t status;

@@ -82,20 +82,34 @@ TEST_F(ProjectInitTest, NamingFailuresAreListedTwiceAndNothingIsCloned) {
 }
 
 // A clone call that fails, or a project folder the clone cannot write into, ends with the clone
-// message; the wizard stays open and the UF bracket is closed.
+// message; the wizard stays open and the UF bracket is closed. Where the host refused the clone for
+// a reason of its own, that reason is a host error line beside the message.
 TEST_F(ProjectInitTest, CloneErrorsEndTheFinishWithTheCloneMessage) {
+    allowHostErrors();
+    nxhost::testing::ScratchDir elsewhere;
+    fs::create_directory(elsewhere.file("Moulds"));
+    nxhost::testing::writeFile(elsewhere.file("notes.txt"), "not a folder");
     struct Case {
         const char* why;
         const char* call;  // a clone call made to fail; none when null
         std::string folder;
+        std::vector<std::string> hostErrors;
     };
     const Case cases[] = {
-        {"initialise fails", "UF_CLONE_initialise", ""},
-        {"adding the assembly fails", "UF_CLONE_add_assembly", ""},
-        {"the directory is refused", "UF_CLONE_set_def_directory", ""},
-        {"the name rule is refused", "UF_CLONE_set_name_rule", ""},
-        {"the clone is not performed", "UF_CLONE_perform_clone", ""},
-        {"the folder does not exist", nullptr, "/no/such/project/folder"},
+        {"initialise fails", "UF_CLONE_initialise", "", {}},
+        {"adding the assembly fails", "UF_CLONE_add_assembly", "", {}},
+        {"the directory is refused", "UF_CLONE_set_def_directory", "", {}},
+        {"the name rule is refused", "UF_CLONE_set_name_rule", "", {}},
+        {"the clone is not performed", "UF_CLONE_perform_clone", "", {}},
+        {"the folder does not exist", nullptr, "/no/such/project/folder",
+         {"UF_CLONE_set_def_directory: the folder for the copies /no/such/project/folder does not exist"}},
+        {"the folder exists under another letter case", nullptr, elsewhere.file("MOULDS"),
+         {"UF_CLONE_set_def_directory: the folder for the copies " + elsewhere.file("MOULDS") + " does not exist; " +
+          elsewhere.file("Moulds") + " differs from it only in letter case, and the copies' paths would not name their files"}},
+        {"the folder is a file", nullptr, elsewhere.file("notes.txt"),
+         {"UF_CLONE_set_def_directory: the folder for the copies " + elsewhere.file("notes.txt") + " is a file, not a folder"}},
+        {"a copy cannot be written", "writePartFile", "",
+         {"UF_CLONE_perform_clone: a copy could not be written, so none was kept: injected fault in writePartFile"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -106,11 +120,15 @@ TEST_F(ProjectInitTest, CloneErrorsEndTheFinishWithTheCloneMessage) {
         enter(input, true);
         pressProjectInit();
         EXPECT_EQ(messages(), std::vector<std::string>{kCloneFailed});
+        std::vector<std::string> hostErrors;
+        for (const nxhost::HostEvent& event : nxhost::eventsOf(EventKind::HostError)) hostErrors.push_back(event.text);
+        EXPECT_EQ(hostErrors, c.hostErrors);
         EXPECT_TRUE(nxhost::eventsOf(EventKind::UndoMark).empty());
         EXPECT_EQ(closedWith(), "Cancel");
         EXPECT_TRUE(filesIn(projectFolder()).empty());
         EXPECT_EQ(nxhost::ufInitializeDepth(), 0);
     }
+    EXPECT_EQ(filesIn(elsewhere.path()), (std::vector<std::string>{"Moulds", "notes.txt"}));
     // The operation is always ended: a new one opens after the failures above.
     EXPECT_EQ(UF_CLONE_initialise(UF_CLONE_clone_operation), 0);
     EXPECT_EQ(UF_CLONE_terminate(), 0);

@@ -13,7 +13,7 @@ using zentrik::testing::WizardInput;
 
 constexpr const char* kNoNumber = "必须输入项目编号!";
 constexpr const char* kNumberNotInAFileName =
-    "项目编号会成为文件名的一部分：不能是“.”或“..”，也不能含有 \\ / : * ? \" < > | 或控制字符!";
+    "项目编号会成为文件名的一部分：不能是“.”或“..”，也不能含有 \\ / : * ? \" < > | 或控制字符，由它得到的文件名也不能是设备名（con、prn、aux、nul、com1–com9、lpt1–lpt9）!";
 constexpr const char* kNumberTooLong = "项目编号太长：最多 98 个字节!";
 constexpr const char* kNoFolder = "克隆后的文件路径未指定!";
 constexpr const char* kBadTemplate = "选择克隆模板有误!";
@@ -58,6 +58,11 @@ TEST_F(ProjectInitTest, RefusalsComeInTheirOrderAndKeepTheWizardOpen) {
         {"template with a trailing blank", [](WizardInput& in) { in.templateText = "Zentrik单零件模板 "; }, kBadTemplate},
         {"no rule", [](WizardInput& in) { in.rule.clear(); }, kBadRule},
         {"rule one character off", [](WizardInput& in) { in.rule = "[项目编号]-[产品名称]"; }, kBadRule},
+        // Number first, a number whose first piece is a device's name makes file names the
+        // platform keeps for that device ("con.1_zentrikAss.prt"), in any letter case.
+        {"con before a dot", [](WizardInput& in) { in.projectNumber = "con.1"; }, kNumberNotInAFileName},
+        {"COM3 before a dot", [](WizardInput& in) { in.projectNumber = "COM3.2024"; }, kNumberNotInAFileName},
+        {"Lpt9 before a dot", [](WizardInput& in) { in.projectNumber = "Lpt9."; }, kNumberNotInAFileName},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -78,17 +83,32 @@ TEST_F(ProjectInitTest, RefusalsComeInTheirOrderAndKeepTheWizardOpen) {
 
 // Numbers that are fine in a file name, up to 98 bytes, are taken.
 TEST_F(ProjectInitTest, NumbersUpToNinetyEightBytesAreTaken) {
-    const std::string numbers[] = {repeated("P", 98), repeated("项", 32) + "P1", "P 100", "项目-2024.1"};
-    for (const std::string& number : numbers) {
-        SCOPED_TRACE(number);
+    struct Case {
+        std::string number;
+        const char* rule;
+        std::string file;
+    };
+    const Case cases[] = {
+        {repeated("P", 98), zentrik::testing::kNumberFirstRule, repeated("P", 98) + "_piecePart.prt"},
+        {repeated("项", 32) + "P1", zentrik::testing::kNumberFirstRule, repeated("项", 32) + "P1_piecePart.prt"},
+        {"P 100", zentrik::testing::kNumberFirstRule, "P 100_piecePart.prt"},
+        {"项目-2024.1", zentrik::testing::kNumberFirstRule, "项目-2024.1_piecePart.prt"},
+        // A device's name within a longer first piece, or after the template's name, is no
+        // device's name.
+        {"con", zentrik::testing::kNumberFirstRule, "con_piecePart.prt"},
+        {"NUL.1", zentrik::testing::kNumberLastRule, "piecePart_NUL.1.prt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
         startAgain();
         WizardInput input = completeInput();
-        input.projectNumber = number;
+        input.projectNumber = c.number;
         input.templateText = zentrik::testing::kPieceTemplate;
+        input.rule = c.rule;
         enter(input, false);
         pressProjectInit();
         EXPECT_TRUE(messages().empty()) << transcript();
-        EXPECT_EQ(filesIn(projectFolder()), std::vector<std::string>{number + "_piecePart.prt"});
+        EXPECT_EQ(filesIn(projectFolder()), std::vector<std::string>{c.file});
         EXPECT_EQ(closedWith(), "OK");
     }
 }

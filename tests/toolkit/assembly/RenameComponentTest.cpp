@@ -1,6 +1,7 @@
 // Rename component: the part is written under the new name in its folder, the assemblies that use
 // it are saved naming the new file, and the old file is deleted; every refusal leaves the files as
 // they were.
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -29,7 +30,7 @@ constexpr const char* kNameExists = "新的组件名称已经存在，请指定�
 constexpr const char* kSaveAsFailed = "另存失败！";
 constexpr const char* kOldFileMissing = "组件不存在，删除失败！";
 constexpr const char* kNameNotAFileName =
-    "新的组件名称会成为文件名：不能是“.”或“..”，不能含有 \\ / : * ? \" < > | 或控制字符，首尾也不能是空格或点！";
+    "新的组件名称会成为文件名：不能是“.”或“..”，不能含有 \\ / : * ? \" < > | 或控制字符，首尾也不能是空格或点，也不能是设备名（con、prn、aux、nul、com1–com9、lpt1–lpt9）！";
 
 class RenameComponent : public AssemblyCommandTest {
 protected:
@@ -105,6 +106,12 @@ TEST_F(RenameComponent, RefusedNamesChangeNoFile) {
         {"gear ", kNameNotAFileName},
         {".gear", kNameNotAFileName},
         {"gear.", kNameNotAFileName},
+        // The platform keeps these names for devices, with any extension and in any letter case.
+        {"con", kNameNotAFileName},
+        {"NUL", kNameNotAFileName},
+        {"Aux.v2", kNameNotAFileName},
+        {"com1", kNameNotAFileName},
+        {"LPT9", kNameNotAFileName},
     };
     const auto before = snapshot(scratch().path());
     for (const Case& c : cases) {
@@ -128,20 +135,34 @@ TEST_F(RenameComponent, NothingSelectedIsRefused) {
 }
 
 // A save that fails keeps the old file; an assembly that cannot be saved keeps it too, so no
-// assembly on disk names a deleted file.
+// assembly on disk names a deleted file. The old file goes only when Save As reports everything
+// saved and the new file is there: either alone is not enough.
 TEST_F(RenameComponent, FailedSavesKeepTheOldFile) {
+    const std::string newFile = inFolder("gear_v2.prt");
     struct Case {
         const char* why;
-        const char* call;
-        nxhost::FaultKind kind;
+        std::function<void()> arm;
         std::string message;
     };
     const Case cases[] = {
-        {"the save under the new name throws", "BasePart::SaveAs", nxhost::FaultKind::StandardException, kSaveAsFailed},
-        {"the save under the new name is refused", "BasePart::SaveAs", nxhost::FaultKind::HostException, kSaveAsFailed},
+        {"the save under the new name throws",
+         [] { nxhost::injectFault("BasePart::SaveAs", nxhost::FaultKind::StandardException); }, kSaveAsFailed},
+        {"the save under the new name is refused",
+         [] { nxhost::injectFault("BasePart::SaveAs", nxhost::FaultKind::HostException); }, kSaveAsFailed},
         // Save As answers a file it could not write in its status, without throwing.
-        {"the new file cannot be written", "writePartFile", nxhost::FaultKind::HostException, kSaveAsFailed},
-        {"the assembly cannot be saved", "BasePart::Save", nxhost::FaultKind::HostException,
+        {"the new file cannot be written",
+         [] { nxhost::injectFault("writePartFile", nxhost::FaultKind::HostException); }, kSaveAsFailed},
+        {"Save As reports the part unsaved while another program writes a file of the new name",
+         [newFile] {
+             nxhost::injectAction("BasePart::SaveAs", [newFile] { nxhost::testing::writeFile(newFile, "another program's"); });
+             nxhost::injectFault("writePartFile", nxhost::FaultKind::HostException);
+         },
+         kSaveAsFailed},
+        // The first query is the check that the new name is free, the second the one after Save As.
+        {"Save As reports nothing unsaved but the new file is gone when it is looked for",
+         [newFile] { nxhost::injectAction("UF_CFI_ask_file_exist", [newFile] { std::remove(newFile.c_str()); }, 1); },
+         kSaveAsFailed},
+        {"the assembly cannot be saved", [] { nxhost::injectFault("BasePart::Save", nxhost::FaultKind::HostException); },
          "装配保存失败，旧文件未删除：" + inFolder("top.prt")},
     };
     for (const Case& c : cases) {
@@ -150,14 +171,14 @@ TEST_F(RenameComponent, FailedSavesKeepTheOldFile) {
         openAssembly();
         const std::string top = nxhost::testing::readFile(inFolder("top.prt"));
         const std::string gear = nxhost::testing::readFile(inFolder("gear.prt"));
-        nxhost::injectFault(c.call, c.kind);
+        c.arm();
         nxhost::user().select("selection0", {"gear"}).set("string0", "gear_v2").apply().cancel();
         press(kButton);
         EXPECT_EQ(messages(), Texts{c.message});
         EXPECT_EQ(nxhost::testing::readFile(inFolder("gear.prt")), gear);
         EXPECT_EQ(nxhost::testing::readFile(inFolder("top.prt")), top);
         nxhost::clearFaults();
-        std::remove(inFolder("gear_v2.prt").c_str());
+        std::remove(newFile.c_str());
     }
 }
 

@@ -30,7 +30,7 @@ constexpr const char* kNoName = "部件名不能为空";
 constexpr const char* kUndoMark = "New Component File";
 constexpr const char* kNoBody = "没有选择对象，只创建空装配节点";
 constexpr const char* kNameNotAFileName =
-    "部件名会成为文件名：不能是“.”或“..”，不能含有 \\ / : * ? \" < > | 或控制字符，首尾也不能是空格或点！";
+    "部件名会成为文件名：不能是“.”或“..”，不能含有 \\ / : * ? \" < > | 或控制字符，首尾也不能是空格或点，也不能是设备名（con、prn、aux、nul、com1–com9、lpt1–lpt9）！";
 // The block of top.prt of the fixture, 40 × 30 × 10 mm.
 constexpr double kTopBlockVolume = 12000.0;
 
@@ -151,9 +151,11 @@ TEST_F(SplitProduct, RefusalsMakeNothing) {
     struct Case {
         std::string name;
         std::string message;
+        long marksKept = 0;  // the command's marks left in the undo list
     };
     const Case cases[] = {
-        {"", kNoName},
+        // No name typed keeps the mark the command set; every other refusal takes its mark away.
+        {"", kNoName, 1},
         {"../insert", kNameNotAFileName},
         {"sub\\insert", kNameNotAFileName},
         {"c:insert", kNameNotAFileName},
@@ -161,6 +163,12 @@ TEST_F(SplitProduct, RefusalsMakeNothing) {
         {"..", kNameNotAFileName},
         {" insert", kNameNotAFileName},
         {"insert.", kNameNotAFileName},
+        // The platform keeps these names for devices, with any extension and in any letter case.
+        {"con", kNameNotAFileName},
+        {"Prn", kNameNotAFileName},
+        {"NUL.insert", kNameNotAFileName},
+        {"com9", kNameNotAFileName},
+        {"lpt1", kNameNotAFileName},
         {"gear", "部件文件已经存在，不会覆盖，请换一个部件名：" + inFolder("gear.prt")},
         // File names are compared without regard to letter case.
         {"GEAR", "部件文件已经存在，不会覆盖，请换一个部件名：" + inFolder("GEAR.prt")},
@@ -174,7 +182,7 @@ TEST_F(SplitProduct, RefusalsMakeNothing) {
         nxhost::user().select("selectionObject", {"body:0"}).set("stringNewPartName", c.name).apply().cancel();
         press(kButton);
         EXPECT_EQ(messages(), Texts{c.message});
-        EXPECT_EQ(marksLeft(), 0);
+        EXPECT_EQ(marksLeft(), c.marksKept);
         EXPECT_EQ(snapshot(scratch().path()), before);
         EXPECT_EQ(top()->Bodies()->ToArray().size(), 1u);
         EXPECT_EQ(top()->ComponentAssembly()->RootComponent()->GetChildren().size(), 2u);
