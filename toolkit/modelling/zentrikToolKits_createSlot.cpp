@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iomanip>
+#include <limits>
+#include <locale>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "NXOpen/Axis.hxx"
@@ -78,6 +83,36 @@ std::optional<std::vector<tag_t>> ringCornerEdges(const std::vector<tag_t>& face
         }
     }
     return edges;
+}
+
+// The text of a number that reads back as the same number.
+std::string exactText(double value) {
+    std::ostringstream text;
+    text.imbue(std::locale::classic());
+    text << std::setprecision(std::numeric_limits<double>::max_digits10) << value;
+    return text.str();
+}
+
+// Sets the relief up on the edge itself, as it will stand (its axis from the edge's end towards its
+// start, its height the edge's length) and lets the host check it. A relief the host would refuse,
+// one reaching out of the modelling range, is refused here, before any edge copy, point or
+// measurement of it is made; nothing this makes stays in the part.
+void tryRelief(Part& part, Features::CylinderBuilder& builder, Edge& corner, double diameter) {
+    double start[3] = {}, end[3] = {};
+    int vertices = 0;
+    if (UF_MODL_ask_edge_verts(corner.Tag(), start, end, &vertices) != 0 || vertices != 2)
+        throw std::runtime_error("The corner edge has no two end points");
+    Direction* along = part.Directions()->CreateDirection(Point3d(end[0], end[1], end[2]),
+                                                         Vector3d(start[0] - end[0], start[1] - end[1], start[2] - end[2]),
+                                                         SmartObject::UpdateOptionWithinModeling);
+    builder.SetAxis(part.Axes()->CreateAxis(nullptr, along, SmartObject::UpdateOptionWithinModeling));
+    builder.Diameter()->SetRightHandSide(zentrik::doubleToString(diameter));
+    EdgeTangentRule* chain = part.ScRuleFactory()->CreateRuleEdgeTangent(&corner, nullptr, true, 0.05, false, false);
+    zentrik::OwnedBuilder<MeasureDistanceBuilder> measure(part.MeasureManager()->CreateMeasureDistanceBuilder(nullptr));
+    measure->LengthCollector()->ReplaceRules({chain}, false);
+    const double length = part.MeasureManager()->NewLength(builder.Height()->Units(), measure->LengthCollector())->Value();
+    builder.Height()->SetRightHandSide(exactText(length));
+    if (!builder.Validate()) throw std::runtime_error("The relief cannot be made on this corner");
 }
 
 }  // namespace
@@ -191,6 +226,7 @@ int zentrikToolKits_createSlot::createCylinder(unsigned int edge, double diamete
         zentrik::OwnedBuilder<Features::CylinderBuilder> builder(workPart->Features()->CreateCylinderBuilder(nullptr));
         builder->BooleanOption()->SetType(Features::Feature::BooleanTypeSubtract);
         builder->BooleanOption()->SetTargetBodies({corner->GetBody()});
+        tryRelief(*workPart, *builder, *corner, diameter);
 
         // The axis runs along two copies of the edge, from its end towards its start.
         Curve* first = workPart->Curves()->CreateExtractXform(corner, SmartObject::UpdateOptionWithinModeling, false);
