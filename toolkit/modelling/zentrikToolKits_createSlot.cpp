@@ -94,25 +94,18 @@ std::string exactText(double value) {
 }
 
 // Sets the relief up on the edge itself, as it will stand (its axis from the edge's end towards its
-// start, its height the edge's length) and lets the host check it. A relief the host would refuse,
-// one reaching out of the modelling range, is refused here, before any edge copy, point or
-// measurement of it is made; nothing this makes stays in the part.
-void tryRelief(Part& part, Features::CylinderBuilder& builder, Edge& corner, double diameter) {
-    double start[3] = {}, end[3] = {};
-    int vertices = 0;
-    if (UF_MODL_ask_edge_verts(corner.Tag(), start, end, &vertices) != 0 || vertices != 2)
-        throw std::runtime_error("The corner edge has no two end points");
-    Direction* along = part.Directions()->CreateDirection(Point3d(end[0], end[1], end[2]),
-                                                         Vector3d(start[0] - end[0], start[1] - end[1], start[2] - end[2]),
+// start, its height the edge's length), and lets the host check it: a relief the host would refuse,
+// one reaching out of the modelling range, throws the host's reason here, before any edge copy,
+// point or measurement of it is made. Nothing made here stays in the part.
+void tryRelief(Part& part, Features::CylinderBuilder& builder, const Edge& corner, double diameter) {
+    Point3d start, end;
+    corner.GetVertices(&start, &end);
+    Direction* along = part.Directions()->CreateDirection(end, Vector3d(start.X - end.X, start.Y - end.Y, start.Z - end.Z),
                                                          SmartObject::UpdateOptionWithinModeling);
     builder.SetAxis(part.Axes()->CreateAxis(nullptr, along, SmartObject::UpdateOptionWithinModeling));
     builder.Diameter()->SetRightHandSide(zentrik::doubleToString(diameter));
-    EdgeTangentRule* chain = part.ScRuleFactory()->CreateRuleEdgeTangent(&corner, nullptr, true, 0.05, false, false);
-    zentrik::OwnedBuilder<MeasureDistanceBuilder> measure(part.MeasureManager()->CreateMeasureDistanceBuilder(nullptr));
-    measure->LengthCollector()->ReplaceRules({chain}, false);
-    const double length = part.MeasureManager()->NewLength(builder.Height()->Units(), measure->LengthCollector())->Value();
-    builder.Height()->SetRightHandSide(exactText(length));
-    if (!builder.Validate()) throw std::runtime_error("The relief cannot be made on this corner");
+    builder.Height()->SetRightHandSide(exactText(corner.GetLength()));
+    builder.Validate();
 }
 
 }  // namespace
