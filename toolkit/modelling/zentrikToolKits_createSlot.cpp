@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iomanip>
+#include <limits>
+#include <locale>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "NXOpen/Axis.hxx"
@@ -78,6 +83,29 @@ std::optional<std::vector<tag_t>> ringCornerEdges(const std::vector<tag_t>& face
         }
     }
     return edges;
+}
+
+// The text of a number that reads back as the same number.
+std::string exactText(double value) {
+    std::ostringstream text;
+    text.imbue(std::locale::classic());
+    text << std::setprecision(std::numeric_limits<double>::max_digits10) << value;
+    return text.str();
+}
+
+// Sets the relief up on the edge itself, as it will stand (its axis from the edge's end towards its
+// start, its height the edge's length), and lets the host check it: a relief the host would refuse,
+// one reaching out of the modelling range, throws the host's reason here, before any edge copy,
+// point or measurement of it is made. Nothing made here stays in the part.
+void tryRelief(Part& part, Features::CylinderBuilder& builder, const Edge& corner, double diameter) {
+    Point3d start, end;
+    corner.GetVertices(&start, &end);
+    Direction* along = part.Directions()->CreateDirection(end, Vector3d(start.X - end.X, start.Y - end.Y, start.Z - end.Z),
+                                                         SmartObject::UpdateOptionWithinModeling);
+    builder.SetAxis(part.Axes()->CreateAxis(nullptr, along, SmartObject::UpdateOptionWithinModeling));
+    builder.Diameter()->SetRightHandSide(zentrik::doubleToString(diameter));
+    builder.Height()->SetRightHandSide(exactText(corner.GetLength()));
+    builder.Validate();
 }
 
 }  // namespace
@@ -191,6 +219,7 @@ int zentrikToolKits_createSlot::createCylinder(unsigned int edge, double diamete
         zentrik::OwnedBuilder<Features::CylinderBuilder> builder(workPart->Features()->CreateCylinderBuilder(nullptr));
         builder->BooleanOption()->SetType(Features::Feature::BooleanTypeSubtract);
         builder->BooleanOption()->SetTargetBodies({corner->GetBody()});
+        tryRelief(*workPart, *builder, *corner, diameter);
 
         // The axis runs along two copies of the edge, from its end towards its start.
         Curve* first = workPart->Curves()->CreateExtractXform(corner, SmartObject::UpdateOptionWithinModeling, false);

@@ -1,5 +1,6 @@
 #include "parts/PartContents.hxx"
 
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -14,6 +15,11 @@ std::map<std::string, SectionFactory>& factories() {
     return registered;
 }
 
+std::set<std::string>& bodyFollowers() {
+    static std::set<std::string> registered;
+    return registered;
+}
+
 int matchingFlag() {
     static const int index = std::ios_base::xalloc();
     return index;
@@ -24,8 +30,9 @@ void describeForMatching(std::ostream& out) { out.iword(matchingFlag()) = 1; }
 
 bool isDescribedForMatching(std::ostream& out) { return out.iword(matchingFlag()) != 0; }
 
-void PartContents::registerSection(const std::string& name, SectionFactory factory) {
+void PartContents::registerSection(const std::string& name, SectionFactory factory, bool followsBodies) {
     factories()[name] = std::move(factory);
+    if (followsBodies) bodyFollowers().insert(name);
 }
 
 PartSection& PartContents::section(const std::string& name) {
@@ -86,6 +93,7 @@ std::vector<const NXOpen::TaggedObject*> PartContents::objects() const {
 }
 
 void PartContents::bodiesChanged() {
+    for (const std::string& name : bodyFollowers()) section(name);
     // A section may make another one on first use while it answers: call the ones there now.
     std::vector<PartSection*> present;
     for (const auto& [name, content] : sections_) present.push_back(content.get());

@@ -70,11 +70,13 @@ public:
     std::vector<std::string> check() const;
     // The objects of every section the part has, section by section.
     std::vector<const NXOpen::TaggedObject*> objects() const;
-    // Tells every section the part has that its bodies changed.
+    // Tells every section the part has that its bodies changed, and every section that follows the
+    // bodies, made empty first where the part has none yet.
     void bodiesChanged();
 
-    // Registered once per section kind by the area that owns it.
-    static void registerSection(const std::string& name, SectionFactory factory);
+    // Registered once per section kind by the area that owns it. A section that follows the bodies
+    // keeps something true about them even in a part whose file did not hold it.
+    static void registerSection(const std::string& name, SectionFactory factory, bool followsBodies = false);
 
 private:
     NXOpen::BasePart& owner_;

@@ -16,8 +16,9 @@ namespace nxhost {
 
 namespace {
 const bool registered = [] {
-    PartContents::registerSection(BodyDensities::kSectionName,
-                                  [](NXOpen::BasePart& owner) { return std::make_unique<BodyDensities>(owner); });
+    // A part whose file holds no density record may still carry material attributes to keep true.
+    PartContents::registerSection(
+        BodyDensities::kSectionName, [](NXOpen::BasePart& owner) { return std::make_unique<BodyDensities>(owner); }, true);
     return true;
 }();
 

@@ -1,6 +1,4 @@
 // WAVE links of the procedural interface.
-#include <exception>
-
 #include "NXOpen/BasePart.hxx"
 #include "core/HostState.hxx"
 #include "core/Tags.hxx"
@@ -54,11 +52,9 @@ int UF_WAVE_create_linked_body(tag_t body, tag_t xform, tag_t object_in_part, lo
     if (!transformOf(xform, transform)) return UF_WAVE_err_bad_transform;
     NXOpen::BasePart* target = partOf(object_in_part);
     if (target == nullptr) return UF_WAVE_err_not_a_part;
-    try {
-        *linked_feature = nxhost::linksOf(*target).link(*source, transform).feature;
-    } catch (const std::exception&) {
-        return UF_err_operation_failed;
-    }
+    // A copy the host refuses (out of the modelling range, a body the kernel cannot move) is a
+    // failed call like any other: its reason becomes a host error line.
+    *linked_feature = nxhost::linksOf(*target).link(*source, transform).feature;
     return 0;
 } catch (...) {
     return nxhost::ufFailure("UF_WAVE_create_linked_body");
@@ -73,12 +69,8 @@ int UF_WAVE_set_link_data(tag_t linked_feature, tag_t source, tag_t xform, logic
     gp_Trsf transform;
     if (!transformOf(xform, transform)) return UF_WAVE_err_bad_transform;
     nxhost::LinksSection* section = sectionOf(linked_feature);
-    try {
-        section->relink(*link, body, transform);
-        if (update_immediately) section->update();
-    } catch (const std::exception&) {
-        return UF_err_operation_failed;
-    }
+    section->relink(*link, body, transform);
+    if (update_immediately) section->update();
     return 0;
 } catch (...) {
     return nxhost::ufFailure("UF_WAVE_set_link_data");

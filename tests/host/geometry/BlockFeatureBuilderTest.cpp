@@ -208,6 +208,8 @@ TEST_F(BlockFeatureBuilderTest, RefusalsChangeNothing) {
              b->BooleanOption()->SetTargetBodies({far});
              b->Commit();
          }},
+        {"an edit past the modelling range",
+         [&] { auto b = open(feature); b->SetOriginAndLengths(Point3d(999995, 0, 0), "10", "10", "10"); b->Commit(); }},
         {"another block type", [&] { open()->SetType(BlockFeatureBuilder::TypesTwoDiagonalPoints); }},
         {"a builder on a cylinder", [&] { open(cylinderLike); }},
     };

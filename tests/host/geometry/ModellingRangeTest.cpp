@@ -48,6 +48,8 @@ TEST_F(ModellingRange, ObjectInterfaceCallsRefuseFarGeometryAndMakeNothing) {
         {"a block reaching past the range", [&] { nxhost::testing::block(Point3d(999995, 0, 0), 10, 10, 10); }},
         {"a line ending outside", [&] { nxhost::createLine(part(), Point3d(0, 0, 0), Point3d(0, 0, 2e6)); }},
         {"an arc around the range", [&] { nxhost::testing::arc(Point3d(0, 0, 0), 2e6, 0, 1); }},
+        // Centre and radius each fit; the circle's far side does not.
+        {"a circle centred inside reaching past the range", [&] { nxhost::testing::arc(Point3d(600000, 0, 0), 500000, 0, 2 * M_PI); }},
         {"the WCS moved far away", [&] { part().WCS()->SetOriginAndMatrix(Point3d(0, 1e101, 0), NXOpen::Matrix3x3()); }},
     };
     for (const Case& c : cases) {

@@ -1,6 +1,7 @@
 // Densities, materials, mass properties and stock sizes of the stand-in: computed by the kernel
 // from the bodies, written as the part attributes the commands read, and saved with the part.
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "NXOpen/Body.hxx"
@@ -55,6 +56,16 @@ void setDensity(NXOpen::Part& part, double density, NXOpen::GeometricAnalysis::S
     object->Destroy();
 }
 
+// The part's material attributes as "Material; MaterialMissingAssignments", "<missing>" for one it
+// does not have.
+std::string materialAttributes(NXOpen::Part& part) {
+    const auto value = [&](const char* title) {
+        return part.HasUserAttribute(title, NXOpen::BasePart::AttributeTypeString, -1) ? part.GetStringAttribute(title).str()
+                                                                                       : std::string("<missing>");
+    };
+    return value("Material") + "; " + value("MaterialMissingAssignments");
+}
+
 // Volume times density: a 100 x 50 x 20 block weighs 0.785 kg at 7850 kg/m³ however the density
 // is given; without one it weighs with the host's default density; sheets weigh nothing.
 TEST_F(ModelTest, MassIsVolumeTimesDensityInEveryUnit) {
@@ -105,36 +116,28 @@ TEST_F(ModelTest, MaterialsWriteThePartsMaterialAttributes) {
 // true: a new solid lacks a material until one is assigned, and a deleted body takes its material
 // out of the list. A part whose materials were never looked at gets no such attributes.
 TEST_F(ModelTest, TheMaterialAttributesFollowTheBodies) {
-    const auto attributes = [](NXOpen::Part& part) {
-        std::string text;
-        for (const char* title : {"Material", "MaterialMissingAssignments"})
-            text += (text.empty() ? "" : "; ") +
-                    (part.HasUserAttribute(title, NXOpen::BasePart::AttributeTypeString, -1) ? part.GetStringAttribute(title).str()
-                                                                                             : std::string("<missing>"));
-        return text;
-    };
     nxhost::createBlock(part(), Point3d(0, 0, 0), 10, 10, 10);
-    EXPECT_EQ(attributes(part()), "<missing>; <missing>");
+    EXPECT_EQ(materialAttributes(part()), "<missing>; <missing>");
 
     nxhost::resetSession();
     NXOpen::Part& fresh = nxhost::testing::openNewModelPart(scratch().file("materials.prt"));
     NXOpen::Body* steel = nxhost::createBlock(fresh, Point3d(0, 0, 0), 100, 50, 20);
     nxhost::assignMaterial(*steel, "Steel", 7850);
-    EXPECT_EQ(attributes(fresh), "Steel; FALSE");
+    EXPECT_EQ(materialAttributes(fresh), "Steel; FALSE");
     NXOpen::Body* added = nxhost::createBlock(fresh, Point3d(50, 0, 0), 100, 50, 20);
-    EXPECT_EQ(attributes(fresh), "Steel; TRUE") << "a new solid has no material";
+    EXPECT_EQ(materialAttributes(fresh), "Steel; TRUE") << "a new solid has no material";
     nxhost::createSheet(fresh, Point3d(0, 0, 100), 10, 10);
-    EXPECT_EQ(attributes(fresh), "Steel; TRUE") << "sheets take no material";
+    EXPECT_EQ(materialAttributes(fresh), "Steel; TRUE") << "sheets take no material";
     nxhost::combineBodies(fresh, steel, added, NXOpen::Features::Feature::BooleanTypeUnite);
-    EXPECT_EQ(attributes(fresh), "Steel; FALSE") << "the tool without material is consumed";
+    EXPECT_EQ(materialAttributes(fresh), "Steel; FALSE") << "the tool without material is consumed";
     NXOpen::Body* copper = nxhost::createBlock(fresh, Point3d(300, 0, 0), 10, 10, 10);
     nxhost::assignMaterial(*copper, "Copper", 8960);
-    EXPECT_EQ(attributes(fresh), "Steel, Copper; FALSE");
+    EXPECT_EQ(materialAttributes(fresh), "Steel, Copper; FALSE");
     {
         nxhost::testing::UfSession uf;
         ASSERT_EQ(UF_OBJ_delete_object(copper->Tag()), 0);
     }
-    EXPECT_EQ(attributes(fresh), "Steel; FALSE") << "a deleted body takes its material along";
+    EXPECT_EQ(materialAttributes(fresh), "Steel; FALSE") << "a deleted body takes its material along";
 
     // Read back from its file, the part still keeps them true.
     const std::string path = fresh.FullPath().str();
@@ -143,9 +146,57 @@ TEST_F(ModelTest, TheMaterialAttributesFollowTheBodies) {
     auto* reopened = dynamic_cast<NXOpen::Part*>(NXOpen::Session::GetSession()->Parts()->Open(path));
     ASSERT_NE(reopened, nullptr);
     nxhost::createBlock(*reopened, Point3d(0, 0, 200), 10, 10, 10);
-    EXPECT_EQ(attributes(*reopened), "Steel; TRUE");
+    EXPECT_EQ(materialAttributes(*reopened), "Steel; TRUE");
     EXPECT_NEAR(massOf(*reopened), 0.785 * 1.5 + 1000 * 1e-9 * nxhost::kDefaultDensity, 1e-9)
         << "the steel keeps its density";
+}
+
+// A part whose materials were looked at keeps its material attributes true when a solid is added,
+// though it holds no material record: one saved after the only body with a material was deleted,
+// one that carries either attribute alone (written by the user), one whose bodies were only given a
+// density.
+TEST_F(ModelTest, APartWithoutMaterialRecordsKeepsItsMaterialAttributesTrue) {
+    struct Case {
+        const char* name;
+        std::function<NXOpen::Part&(NXOpen::Part&)> prepare;
+    };
+    const auto attribute = [](const char* title, const char* value) {
+        return [=](NXOpen::Part& part) -> NXOpen::Part& {
+            part.SetUserAttribute(title, -1, value, NXOpen::BasePart::UpdateOptionNow);
+            return part;
+        };
+    };
+    const Case cases[] = {
+        {"saved after its material's body was deleted",
+         [](NXOpen::Part& part) -> NXOpen::Part& {
+             NXOpen::Body* steel = nxhost::createBlock(part, Point3d(0, 0, 0), 10, 10, 10);
+             nxhost::assignMaterial(*steel, "Steel", 7850);
+             {
+                 nxhost::testing::UfSession uf;
+                 EXPECT_EQ(UF_OBJ_delete_object(steel->Tag()), 0);
+             }
+             EXPECT_EQ(materialAttributes(part), "; FALSE");
+             const std::string path = part.FullPath().str();
+             part.Save();
+             nxhost::resetSession();
+             return *dynamic_cast<NXOpen::Part*>(NXOpen::Session::GetSession()->Parts()->Open(path));
+         }},
+        {"the material list alone", attribute("Material", "Steel")},
+        {"the missing assignments alone", attribute("MaterialMissingAssignments", "FALSE")},
+        {"a density without attributes",
+         [](NXOpen::Part& part) -> NXOpen::Part& {
+             nxhost::createBlock(part, Point3d(0, 0, 0), 10, 10, 10);
+             setDensity(part, 7850, NXOpen::GeometricAnalysis::SolidDensity::UnitsTypeKgPerM3);
+             return part;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        nxhost::resetSession();
+        NXOpen::Part& part = c.prepare(nxhost::testing::openNewModelPart(scratch().file(std::string(c.name) + ".prt")));
+        nxhost::createBlock(part, Point3d(100, 0, 0), 10, 10, 10);
+        EXPECT_EQ(materialAttributes(part), "; TRUE");
+    }
 }
 
 TEST_F(ModelTest, MaterialsAndDensitiesAreSavedWithThePart) {

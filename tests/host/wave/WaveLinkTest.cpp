@@ -1,10 +1,13 @@
 // WAVE links of the stand-in: the copy is a real body in the target part, placed by the transform;
 // an associative link follows its source on update, a broken one does not; links are saved naming
 // their source relative to their part's folder, follow a source saved under a new name, and a
-// link whose source cannot be found is reported broken.
+// link whose source cannot be found is reported broken. A copy that would leave the modelling
+// range is refused, and so is a part file whose link names no source file.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -13,14 +16,17 @@
 #include "NXOpen/PartCollection.hxx"
 #include "NXOpen/Features/Feature.hxx"
 #include "NXOpen/Features/FeatureCollection.hxx"
+#include "NXOpen/NXException.hxx"
 #include "NXOpen/PartSaveStatus.hxx"
 #include "NXOpen/Session.hxx"
 #include "TestGeometry.hxx"
+#include "nxhost/HostEvents.hxx"
 #include "nxhost/HostSession.hxx"
 #include "nxhost/ModelFactory.hxx"
 #include "uf/uf_modl.h"
 #include "uf/uf_obj.h"
 #include "uf/uf_wave.h"
+#include "wave/Transforms.hxx"
 
 namespace {
 
@@ -241,6 +247,76 @@ TEST_F(WaveLinks, ALinkFollowsItsSourceToANewNameAndIsBrokenWithoutIt) {
         const std::string info = nxhost::describePart(*alone);
         EXPECT_NE(info.find(c.state), std::string::npos) << info;
         EXPECT_EQ(info.find("associative") != std::string::npos, c.removed == nullptr) << info;
+    }
+}
+
+// A copy its transform would carry out of the modelling range is refused: the call answers a
+// status, and a host error line names the call and the range. No copy is added or moved.
+TEST_F(WaveLinks, ACopyCarriedOutOfTheModellingRangeIsRefusedWithAHostError) {
+    allowHostErrors();
+    UfSession uf;
+    gp_Trsf far;
+    far.SetTranslation(gp_Vec(999990, 0, 0));
+    const tag_t farAway = nxhost::addTransform(far).Tag();
+    tag_t kept = NULL_TAG;
+    ASSERT_EQ(UF_WAVE_create_linked_body(body_->Tag(), NULL_TAG, target_->Tag(), true, &kept), 0);
+    // A changed source is copied again when its link is updated.
+    nxhost::createEdgeBlend(*body_->GetEdges().front(), 3.0);
+    const struct {
+        const char* call;
+        std::function<int()> run;
+    } cases[] = {
+        {"UF_WAVE_create_linked_body",
+         [&] {
+             tag_t feature = NULL_TAG;
+             return UF_WAVE_create_linked_body(body_->Tag(), farAway, target_->Tag(), true, &feature);
+         }},
+        {"UF_WAVE_set_link_data", [&] { return UF_WAVE_set_link_data(kept, body_->Tag(), farAway, true); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.call);
+        const std::size_t errorsBefore = nxhost::eventsOf(nxhost::EventKind::HostError).size();
+        EXPECT_NE(c.run(), 0);
+        const std::vector<nxhost::HostEvent> errors = nxhost::eventsOf(nxhost::EventKind::HostError);
+        ASSERT_EQ(errors.size(), errorsBefore + 1) << transcript();
+        EXPECT_EQ(errors.back().text.rfind(std::string(c.call) + ": ", 0), 0u) << errors.back().text;
+        EXPECT_NE(errors.back().text.find("outside the modelling range of ±1000000 mm"), std::string::npos) << errors.back().text;
+        ASSERT_EQ(target_->Bodies()->ToArray().size(), 1u);
+        EXPECT_EQ(box(*target_->Bodies()->ToArray().front()), "10 20 30 50 50 40");
+    }
+}
+
+// A link must name the file of its source: a part file holding one that names none is refused.
+TEST_F(WaveLinks, APartFileWhoseLinkNamesNoSourceFileIsRefused) {
+    {
+        UfSession uf;
+        tag_t feature = NULL_TAG;
+        ASSERT_EQ(UF_WAVE_create_linked_body(body_->Tag(), NULL_TAG, target_->Tag(), false, &feature), 0);
+    }
+    const std::string targetPath = target_->FullPath().str();
+    source_->Save();
+    target_->Save();
+    const nlohmann::json saved = nlohmann::json::parse(nxhost::testing::readFile(targetPath));
+    const struct {
+        const char* why;
+        nlohmann::json sourceFile;
+    } cases[] = {{"an empty name", ""}, {"a number", 7}, {"no name", nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        nlohmann::json edited = saved;
+        nlohmann::json& link = edited["sections"]["links"][0];
+        if (c.sourceFile.is_null())
+            link.erase("sourceFile");
+        else
+            link["sourceFile"] = c.sourceFile;
+        nxhost::testing::writeFile(targetPath, edited.dump());
+        nxhost::resetSession();
+        try {
+            openPart(targetPath);
+            ADD_FAILURE() << "the part was opened";
+        } catch (const NXOpen::NXException& e) {
+            EXPECT_NE(std::string(e.what()).find("link 1 names no source file"), std::string::npos) << e.what();
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include "NXOpen/Session.hxx"
 #include "TestGeometry.hxx"
 #include "nxhost/Faults.hxx"
+#include "nxhost/HostEvents.hxx"
 #include "nxhost/HostSession.hxx"
 #include "nxhost/ModelFactory.hxx"
 #include "nxhost/ScriptedUser.hxx"
@@ -117,6 +118,25 @@ TEST_F(AddToComponent, AFailedLinkKeepsTheSourceAndTheWorkPart) {
     press(kButton);
     EXPECT_EQ(messages(), Texts{"链接实体失败，源实体没有删除！ (1005)"});
     EXPECT_EQ(top()->Bodies()->ToArray().size(), 1u);
+    EXPECT_TRUE(plate()->Bodies()->ToArray().empty());
+    EXPECT_EQ(NXOpen::Session::GetSession()->Parts()->Work(), top());
+}
+
+// A copy that would reach out of the modelling range in the component's part is refused by the
+// host: the command's message carries the host's status, and the host's reason, naming the range,
+// is a host error line. Nothing is linked and the source stays.
+TEST_F(AddToComponent, ALinkOutOfTheModellingRangeIsRefusedWithTheHostsReason) {
+    allowHostErrors();
+    openAssembly();
+    // Inside the range in top; in the plate, placed at x = 200 and turned, its copy would lie past y = 1000000.
+    nxhost::createBlock(*top(), NXOpen::Point3d(-999999, 0, 0), 9, 9, 9);
+    nxhost::user().select("selectionObject", {"body:1"}).select("selectionParent", {"plate"}).apply().cancel();
+    press(kButton);
+    EXPECT_EQ(messages(), Texts{"链接实体失败，源实体没有删除！ (1100)"}) << transcript();
+    const std::vector<nxhost::HostEvent> errors = nxhost::eventsOf(nxhost::EventKind::HostError);
+    ASSERT_EQ(errors.size(), 1u) << transcript();
+    EXPECT_EQ(errors[0].text, "UF_WAVE_create_linked_body: The body lies outside the modelling range of ±1000000 mm");
+    EXPECT_EQ(top()->Bodies()->ToArray().size(), 2u);
     EXPECT_TRUE(plate()->Bodies()->ToArray().empty());
     EXPECT_EQ(NXOpen::Session::GetSession()->Parts()->Work(), top());
 }

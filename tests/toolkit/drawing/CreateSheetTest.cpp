@@ -3,18 +3,22 @@
 // Each refusal keeps the dialog open and the part unchanged.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "../modelling/ModellingTest.hxx"
+#include "NXOpen/BlockStyler/BlockDialog.hxx"
+#include "NXOpen/BlockStyler/PropertyList.hxx"
 #include "NXOpen/Line.hxx"
 #include "NXOpen/NXObjectManager.hxx"
 #include "drawings/DrawingsSection.hxx"
 #include "groups/GroupsSection.hxx"
 #include "nxhost/Faults.hxx"
 #include "nxhost/HostSession.hxx"
+#include "ui/DialogActions.hxx"
 #include "uf/uf.h"
 #include "SheetInfo.hxx"
 #include "uf/uf_draw.h"
@@ -202,10 +206,35 @@ INSTANTIATE_TEST_SUITE_P(
                 "比例必须在1:10000和10000:1之间"}),
     [](const ::testing::TestParamInfo<Refusal>& param) { return std::string(param.param.name); });
 
+// A size no user can type: the value written into the block through its property list, as a
+// command could write it.
+void writeNotANumber(nxhost::DialogContext& context, const nxhost::UserAction& action) {
+    const std::unique_ptr<NXOpen::BlockStyler::PropertyList> properties(context.dialog.GetBlockProperties(action.args.at(0).c_str()));
+    properties->SetDouble("Value", std::nan(""));
+}
+
+TEST_F(CreateSheet, ASizeThatIsNoNumberIsRefusedAndChangesNothing) {
+    nxhost::registerDialogAction("writeNotANumber", writeNotANumber);
+    const std::pair<const char*, const char*> cases[] = {{"doubleSizeLength", "长度不能大于10000"}, {"doubleSizeWidth", "宽度不能大于10000"}};
+    for (const auto& [block, box] : cases) {
+        SCOPED_TRACE(block);
+        nxhost::resetSession();
+        openNewPart();
+        nxhost::user().set("enumSizeType", "1").add({"writeNotANumber", {block}}).ok().close();
+        press(kButton);
+        EXPECT_EQ(boxTexts(), (std::vector<std::string>{std::string("Block Styler: ") + box})) << transcript();
+        EXPECT_EQ(closedBy(), "Close") << "OK was refused, so the user could correct the value";
+        EXPECT_TRUE(drawings().sheets().empty());
+        EXPECT_TRUE(curves().empty());
+    }
+}
+
 TEST_F(CreateSheet, TheLargestSheetAndTheExtremeScalesAreMade) {
+    std::size_t made = 0;
     for (const char* down : {"10000", "0.0001"}) {
         SCOPED_TRACE(down);
         pressTyped(10000, 10000, {{"enumSheetScale", "定制比例"}, {"doubleScaleUp", "1"}, {"doubleScaleDown", down}});
+        ASSERT_EQ(drawings().sheets().size(), ++made) << transcript();
         const nxhost::DrawingSheet& sheet = *drawings().sheets().back();
         EXPECT_DOUBLE_EQ(sheet.info().length, 10000);
         EXPECT_DOUBLE_EQ(sheet.info().height, 10000);

@@ -203,6 +203,19 @@ TEST_F(CornerSlot, FailedCylindersAreLeftOutOfTheSet) {
     }
 }
 
+// A relief reaching out of the modelling range is refused before its edge copies, points and
+// measurement are made: each shows the host's reason, no set is made, and the part is as it was.
+TEST_F(CornerSlot, ReliefsOutOfTheModellingRangeLeaveNothingInThePart) {
+    const std::string described = nxhost::describePart(part());
+    nxhost::user().select("face_select", {kPocketFloor}).set("radius_dimValue", "5e6").apply().close();
+    press(kButton);
+    Texts expected(4, "Block Styler: The cylinder lies outside the modelling range of ±1000000 mm");
+    expected.push_back(kSetFailed);
+    EXPECT_EQ(boxTexts(), expected) << transcript();
+    EXPECT_NEAR(removed(), 0.0, 1e-9);
+    EXPECT_EQ(nxhost::describePart(part()), described) << "no curve, point, expression or feature was made";
+}
+
 // A set the host refuses is reported; the cylinders stay, ungrouped.
 TEST_F(CornerSlot, ARefusedSetIsReportedAndTheCylindersStay) {
     nxhost::injectFault("UF_MODL_create_set_of_feature", nxhost::FaultKind::ErrorStatus, 1);

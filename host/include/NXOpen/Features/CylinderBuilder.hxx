@@ -31,6 +31,10 @@ public:
     // kernel works first, so a refusal (NXException: no axis, a size that is not positive, a
     // missing or wrong target, a boolean that leaves nothing) changes nothing.
     NXObject* Commit() override;
+    // Checks the axis, the sizes and the modelling range as Commit does before it makes anything:
+    // true when Commit can make the cylinder, else it throws the NXException Commit would throw. It
+    // makes nothing, so a command can try a cylinder before it makes the objects it is built from.
+    bool Validate() override;
     std::vector<NXObject*> GetCommittedObjects() const override;
 
     // Host side: made by the part's feature collection.

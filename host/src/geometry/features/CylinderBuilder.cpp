@@ -12,6 +12,7 @@
 #include "core/Tags.hxx"
 #include "geometry/features/BooleanResult.hxx"
 #include "geometry/model/ModelErrors.hxx"
+#include "geometry/model/ModellingRange.hxx"
 #include "nxhost/Faults.hxx"
 
 namespace NXOpen {
@@ -33,30 +34,45 @@ double positiveValue(const Expression& expression, const char* what) {
     if (!std::isfinite(value) || value <= 0.0) nxhost::refuseModel(std::string("The cylinder's ") + what + " must be positive");
     return value;
 }
+
+struct Cylinder {
+    double diameter;
+    double height;
+    Point3d origin;
+    Vector3d axis;
+    TopoDS_Shape shape;
+};
+
+// The cylinder of a builder's settings, refused without a live axis, with a size that is not
+// positive, or outside the modelling range.
+Cylinder makeCylinder(Axis* axis, const Expression& diameter, const Expression& height, BasePart::Units units) {
+    if (axis == nullptr || nxhost::findTag(axis->Tag()) != axis) nxhost::refuseModel("The cylinder has no axis");
+    axis->Evaluate();
+    Cylinder made{positiveValue(diameter, "diameter"), positiveValue(height, "height"), axis->Origin(), axis->DirectionVector(), {}};
+    try {
+        const gp_Ax2 frame(gp_Pnt(made.origin.X, made.origin.Y, made.origin.Z), gp_Dir(made.axis.X, made.axis.Y, made.axis.Z));
+        made.shape = BRepPrimAPI_MakeCylinder(frame, made.diameter / 2.0, made.height).Shape();
+    } catch (const Standard_Failure& failure) {
+        nxhost::refuseModel(std::string("The cylinder cannot be made: ") + failure.GetMessageString());
+    }
+    nxhost::requireInsideModellingRange(made.shape, units, "The cylinder");
+    return made;
+}
 }  // namespace
 
 CylinderBuilder::CylinderBuilder(tag_t part, nxhost::ModelSection& model)
     : part_(part), diameter_(std::make_unique<Expression>(model, "diameter", "10")),
       height_(std::make_unique<Expression>(model, "height", "10")) {}
 
+bool CylinderBuilder::Validate() {
+    makeCylinder(axis_, *diameter_, *height_, nxhost::modelOfPart(part_).part().PartUnits());
+    return true;
+}
+
 NXObject* CylinderBuilder::Commit() {
     nxhost::faultPoint("CylinderBuilder::Commit");
     nxhost::ModelSection& model = nxhost::modelOfPart(part_);
-    if (axis_ == nullptr || nxhost::findTag(axis_->Tag()) != axis_) nxhost::refuseModel("The cylinder has no axis");
-    axis_->Evaluate();
-    const double diameter = positiveValue(*diameter_, "diameter");
-    const double height = positiveValue(*height_, "height");
-    const Point3d origin = axis_->Origin();
-    const Vector3d axis = axis_->DirectionVector();
-
-    TopoDS_Shape cylinder;
-    try {
-        cylinder = BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(origin.X, origin.Y, origin.Z), gp_Dir(axis.X, axis.Y, axis.Z)),
-                                            diameter / 2.0, height)
-                       .Shape();
-    } catch (const Standard_Failure& failure) {
-        nxhost::refuseModel(std::string("The cylinder cannot be made: ") + failure.GetMessageString());
-    }
+    const Cylinder cylinder = makeCylinder(axis_, *diameter_, *height_, model.part().PartUnits());
 
     std::vector<nxhost::BodyObject*> targets;
     nxhost::BooleanOutcome outcome;
@@ -69,7 +85,7 @@ NXObject* CylinderBuilder::Commit() {
         }
         if (targets.size() != 1) nxhost::refuseModel("The cylinder's boolean needs one target body");
         try {
-            outcome = nxhost::runBoolean(kind, {targets.front()->shape()}, {cylinder}, model.distanceTolerance());
+            outcome = nxhost::runBoolean(kind, {targets.front()->shape()}, {cylinder.shape}, model.distanceTolerance());
         } catch (const std::runtime_error& error) {
             nxhost::refuseModel(std::string("The cylinder's boolean failed: ") + error.what());
         }
@@ -77,12 +93,15 @@ NXObject* CylinderBuilder::Commit() {
     }
 
     // From here on nothing throws: the model changes in one go.
-    nxhost::BodyObject& tool = model.addBody(cylinder);
+    nxhost::BodyObject& tool = model.addBody(cylinder.shape);
     std::vector<tag_t> outputs{tool.Tag()};
     if (!targets.empty()) outputs = nxhost::takeBooleanOutcome(model, targets, {&tool}, outcome);
     Feature& feature = model.addFeature(
         "CYLINDER", outputs,
-        {{"origin", {origin.X, origin.Y, origin.Z}}, {"axis", {axis.X, axis.Y, axis.Z}}, {"diameter", diameter}, {"height", height},
+        {{"origin", {cylinder.origin.X, cylinder.origin.Y, cylinder.origin.Z}},
+         {"axis", {cylinder.axis.X, cylinder.axis.Y, cylinder.axis.Z}},
+         {"diameter", cylinder.diameter},
+         {"height", cylinder.height},
          {"boolean", static_cast<int>(boolean_.Type())}},
         {diameter_->RightHandSide().str(), height_->RightHandSide().str()});
     committed_ = feature.Tag();
