@@ -110,6 +110,7 @@ TEST(XmlText, RefusesAReferenceToACharacterXmlDoesNotAllow) {
         {"<a><![CDATA[&#1;]]></a>", false},
         {"<?pi &#1;?><a/>", false},
         {"<a>&amp;#1;</a>", false},
+        {"<a>&#;&#x;</a>", false},  // no number, so no character named; TinyXML takes them as nothing
     };
     for (const auto& c : cases) {
         const std::string why = xmltext::parse(c.text, document);
@@ -118,6 +119,10 @@ TEST(XmlText, RefusesAReferenceToACharacterXmlDoesNotAllow) {
             EXPECT_EQ(why, "") << c.text;
         }
     }
+    // Without its semicolon it is no reference at all, and TinyXML refuses the text in its own words.
+    const std::string unterminated = xmltext::parse("<a>&#1 x</a>", document);
+    EXPECT_NE(unterminated, "");
+    EXPECT_EQ(unterminated.find("XML does not allow"), std::string::npos) << unterminated;
 }
 
 // Keeps the text as written for one test, so line ends can be seen.
