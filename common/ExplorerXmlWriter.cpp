@@ -8,6 +8,7 @@
 #include "NXOpen/BlockStyler/Group.hxx"
 #include "NXOpen/BlockStyler/StringBlock.hxx"
 #include "common/ReplacementFile.hpp"
+#include "xmltext/XmlCharacters.hpp"
 
 namespace zentrik {
 
@@ -39,7 +40,9 @@ bool writeExplorerXml(Explorer& explorer, const std::string& path, const char* r
         for (UIBlock* member : group->GetBlocks()) {
             std::optional<std::string> value = memberValue(*member, members);
             if (value) {
-                element->SetAttribute(member->Name().str(), *value);
+                // TinyXML would write a control character as a reference XML does not allow, and
+                // U+FFFE or U+FFFF as it stands: the file would not read again.
+                element->SetAttribute(member->Name().str(), xmltext::xmlCharactersOnly(*value));
             } else if (members == ExplorerMembers::TextOnly) {
                 return false;
             }

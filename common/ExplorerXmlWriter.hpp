@@ -1,6 +1,6 @@
 // Writes an explorer dialog's values as a preferences XML file: a root element, one element per
 // group of the explorer (named by the group's block id) and one attribute per group member
-// (named by the member's block id).
+// (named by the member's block id). A character XML does not allow is left out of a value.
 #pragma once
 
 #include <string>

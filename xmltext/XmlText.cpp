@@ -4,6 +4,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "xmltext/CharacterReferences.hpp"
 #include "xmltext/Utf8Check.hpp"
 
 namespace xmltext {
@@ -29,6 +30,9 @@ std::string parse(const std::string& text, TiXmlDocument& document, TiXmlEncodin
     document.Clear();
     if (const std::size_t bad = firstBadUtf8Byte(text); bad != std::string_view::npos)
         return "not UTF-8 text (byte " + std::to_string(bad) + " does not belong to a well-formed character)";
+    if (const std::size_t bad = firstDisallowedReference(text); bad != std::string_view::npos)
+        return "not XML text (byte " + std::to_string(bad) + " starts the reference " + referenceAt(text, bad) +
+               " to a character XML does not allow)";
     // The text's own buffer ends in a NUL, and checked UTF-8 gives TinyXML no character that
     // reaches past it.
     document.Parse(text.c_str(), nullptr, encoding);

@@ -1,4 +1,5 @@
-// Reading XML with TinyXML from a buffer of ours, after checking that the text is well-formed UTF-8.
+// Reading XML with TinyXML from a buffer of ours, after checking that the text is well-formed UTF-8
+// and that no character reference in it names a character XML does not allow.
 // Every XML file the host and the plug-ins read goes through here.
 #pragma once
 

@@ -58,6 +58,27 @@ TEST_F(CamPreferencesXmlTest, EmptyFieldsAreWrittenAndReadBack) {
     EXPECT_EQ(value, "");
 }
 
+// A typed value may hold characters no XML file can: they are left out, so the file reads again, here
+// and in any other reader.
+TEST_F(CamPreferencesXmlTest, CharactersXmlCannotHoldAreLeftOutOfTheWrittenValues) {
+    auto dialog = shownDialog();
+    setText(*dialog, "stringMasterName", "MA\x01ST\x1f" "ER");
+    setText(*dialog, "stringProgramPostFix", "_\xEF\xBF\xBF" "NC\xEF\xBF\xBE");
+    setText(*dialog, "stringProgramOwner", "\xE7\xBC\x96\tA");
+    nxhost::testing::ScratchDir scratch;
+    const std::string path = scratch.file("prefs.xml");
+    ASSERT_TRUE(zentrik::saveExplorerToXml(explorerOf(*dialog), path.c_str()));
+    EXPECT_EQ(readFile(path),
+              "<?xml version=\"1.0\" ?>\n<zentrikCamToolKitsPreferences>\n"
+              "    <ENBaseSetting stringMasterName=\"MASTER\" stringProgramPostFix=\"_NC\" />\n"
+              "    <ENProgramOrder stringProgramOwner=\"\xE7\xBC\x96&#x09;A\" />\n</zentrikCamToolKitsPreferences>\n");
+    std::string value;
+    EXPECT_TRUE(zentrik::getPreferenceAttribute(path, "ENBaseSetting", "stringMasterName", value));
+    EXPECT_EQ(value, "MASTER");
+    EXPECT_TRUE(zentrik::getPreferenceAttribute(path, "ENBaseSetting", "stringProgramPostFix", value));
+    EXPECT_EQ(value, "_NC");
+}
+
 TEST_F(CamPreferencesXmlTest, AGroupMemberThatIsNotTextWritesNothing) {
     nxhost::testing::DialogDirs dirs;
     dirs.writeEdited("zentrikCamToolKits_preferences.dlx",

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
+#include <optional>
 
 #include "ExcelTestSupport.hxx"
 #include "PmiTemplate.hxx"
@@ -62,7 +64,8 @@ TEST_F(WorkbookFile, CellValuesComeBackAsWritten) {
     const std::vector<std::string> texts = {
         "序号",          "001",        "a & b < c > d \"e\"", "  leading and trailing  ",
         "   ",           "line\nbreak", "tab\there",           "bell\x07" "char",
-        "_x0041_ stays", "carriage\rreturn",
+        "_x0041_ stays", "carriage\rreturn",   "U+FFFF \xEF\xBF\xBF", "\xEF\xBF\xBE",
+        "_xFFFF_ typed", "_xD800_",            "\xF0\x9F\x98\x80",
     };
     for (std::size_t i = 0; i < texts.size(); ++i) sheet.setValue({static_cast<int>(i) + 1, 1}, xlsx::CellValue::ofText(texts[i]));
     sheet.setValue({1, 2}, xlsx::CellValue::ofNumber(2.5));
@@ -93,6 +96,10 @@ TEST_F(WorkbookFile, TextsAreStoredAsTheyAreUnlessTheFormatNeedsAnEscape) {
         {"a b", "<t>a b</t>"},
         {"bell\x07", "<t>bell_x0007_</t>"},
         {"_x0041_", "<t>_x005F_x0041_</t>"},
+        {"\xEF\xBF\xBF", "<t>_xFFFF_</t>"},
+        {"a\xEF\xBF\xBE" "b", "<t>a_xFFFE_b</t>"},
+        {"_xD800__xdc00_", "<t>_x005F_xD800__x005F_xdc00_</t>"},
+        {"\xF0\x9F\x98\x80", "<t>\xF0\x9F\x98\x80</t>"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -129,6 +136,111 @@ TEST_F(WorkbookFile, BlankSharedTextsOfOtherWritersReadBackWhole) {
     EXPECT_EQ(cellText(sheet, 2, 1), "  ");
     EXPECT_EQ(cellText(sheet, 3, 1), "a b");
     EXPECT_EQ(cellText(sheet, 4, 1), "");
+}
+
+// Escapes of another writer name UTF-16 units, characters XML cannot hold among them: those are
+// written as escapes again, a pair of surrogates as the one character it stands for, and what is
+// written reads again here and in another maker's reader.
+TEST_F(WorkbookFile, EscapedCharactersXmlCannotHoldAreWrittenAsEscapesAgain) {
+    const struct {
+        const char* stored;   // the t element's content as another writer stored it
+        const char* text;     // the cell's text; null where it is no UTF-8 text
+        const char* written;  // the t element's content as written back
+    } cases[] = {
+        {"A_xFFFF_B", "A\xEF\xBF\xBF" "B", "A_xFFFF_B"},
+        {"_xfffe_", "\xEF\xBF\xBE", "_xFFFE_"},
+        {"bell_x0007_", "bell\x07", "bell_x0007_"},
+        {"_xD83D__xDE00_", "\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
+        {"_xD800_", nullptr, "_xD800_"},
+        {"a_xDE00__xD83D_b", nullptr, "a_xDE00__xD83D_b"},
+        {"_xDBFF__x0041_", nullptr, "_xDBFF_A"},
+        {"_x005F_xFFFF_", "_xFFFF_", "_x005F_xFFFF_"},
+    };
+    xlsx::Workbook book = xlsx::Workbook::blank();
+    std::string items;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        book.sheets().front()->setValue({static_cast<int>(i) + 1, 1}, xlsx::CellValue::ofText("s" + std::to_string(i)));
+        items += "<si><t>" + std::string(cases[i].stored) + "</t></si>";
+    }
+    const std::string path = scratch_.file("other.xlsx");
+    book.writeFile(path);
+    xlsx::Package package = xlsx::Package::readFile(path);
+    package.set("xl/sharedStrings.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                        "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">" + items + "</sst>");
+    package.writeFile(path);
+
+    const std::string again = scratch_.file("again.xlsx");
+    const xlsx::Workbook read = xlsx::Workbook::readFile(path);
+    read.writeFile(again);
+    const std::string strings = xlsx::Package::readFile(again).part("xl/sharedStrings.xml");
+    const xlsx::Workbook back = xlsx::Workbook::readFile(again);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].stored);
+        const int row = static_cast<int>(i) + 1;
+        if (cases[i].text != nullptr) {
+            EXPECT_EQ(cellText(*read.sheets().front(), row, 1), cases[i].text);
+        }
+        EXPECT_NE(strings.find("<si><t>" + std::string(cases[i].written) + "</t></si>"), std::string::npos) << strings;
+        EXPECT_EQ(cellText(*back.sheets().front(), row, 1), cellText(*read.sheets().front(), row, 1));
+    }
+    const std::optional<std::string> refusal = excel_test::openpyxlRefusal(again);
+    if (!refusal) GTEST_SKIP() << "python3-openpyxl is not installed (scripts/setup installs it)";
+    EXPECT_EQ(*refusal, "");
+}
+
+// Outside cell texts the format has no escape: a character XML does not allow is left out of a sheet's
+// name and of what a template carries, so the workbook reads again.
+TEST_F(WorkbookFile, CharactersXmlCannotHoldAreLeftOutOfNamesAndCarriedContent) {
+    xlsx::Workbook book = xlsx::Workbook::blank();
+    book.sheets().front()->setName("Sheet\xEF\xBF\xBF" "1\x01");
+    const std::string path = scratch_.file("names.xlsx");
+    book.writeFile(path);
+    xlsx::Package package = xlsx::Package::readFile(path);
+    std::string styles = package.part("xl/styles.xml");
+    const std::size_t rootEnd = styles.find('>', styles.find("<styleSheet"));
+    ASSERT_NE(rootEnd, std::string::npos) << styles;
+    styles.insert(rootEnd + 1, "<!--a\xEF\xBF\xBE\x02" "b-->");
+    package.set("xl/styles.xml", styles);
+    package.writeFile(path);
+
+    const std::string again = scratch_.file("again.xlsx");
+    xlsx::Workbook::readFile(path).writeFile(again);
+    const xlsx::Package written = xlsx::Package::readFile(again);
+    EXPECT_NE(written.part("xl/workbook.xml").find("name=\"Sheet1\""), std::string::npos) << written.part("xl/workbook.xml");
+    EXPECT_NE(written.part("xl/styles.xml").find("<!--ab-->"), std::string::npos) << written.part("xl/styles.xml");
+    EXPECT_EQ(xlsx::Workbook::readFile(again).sheets().front()->name(), "Sheet1");
+    const std::optional<std::string> refusal = excel_test::openpyxlRefusal(again);
+    if (!refusal) GTEST_SKIP() << "python3-openpyxl is not installed (scripts/setup installs it)";
+    EXPECT_EQ(*refusal, "");
+}
+
+// A character reference to a character XML does not allow is refused as bytes that are not UTF-8
+// are: TinyXML would decode it into a text no XML can hold.
+TEST_F(WorkbookFile, AReferenceToACharacterXmlDoesNotAllowIsRefused) {
+    xlsx::Workbook book = xlsx::Workbook::blank();
+    book.sheets().front()->setValue({1, 1}, xlsx::CellValue::ofText("s"));
+    const std::string path = scratch_.file("reference.xlsx");
+    book.writeFile(path);
+    for (const char* reference : {"&#xD800;", "&#xFFFF;", "&#1;"}) {
+        SCOPED_TRACE(reference);
+        xlsx::Package package = xlsx::Package::readFile(path);
+        const std::string strings = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                    "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><si><t>A" +
+                                    std::string(reference) + "</t></si></sst>";
+        package.set("xl/sharedStrings.xml", strings);
+        const std::string damaged = scratch_.file("damaged.xlsx");
+        package.writeFile(damaged);
+        try {
+            xlsx::Workbook::readFile(damaged);
+            ADD_FAILURE() << "the workbook was read";
+        } catch (const xlsx::Error& e) {
+            EXPECT_NE(std::string(e.what()).find("the part xl/sharedStrings.xml is not well-formed XML: not XML text (byte " +
+                                                 std::to_string(strings.find('&')) + " starts the reference " + reference +
+                                                 " to a character XML does not allow)"),
+                      std::string::npos)
+                << e.what();
+        }
+    }
 }
 
 TEST_F(WorkbookFile, StructureComesBackAsWritten) {

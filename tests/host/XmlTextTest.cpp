@@ -6,6 +6,7 @@
 
 #include "TempInstall.hxx"
 #include "xmltext/Utf8Check.hpp"
+#include "xmltext/XmlCharacters.hpp"
 #include "xmltext/XmlText.hpp"
 
 namespace {
@@ -50,6 +51,78 @@ TEST(XmlText, ParsesWellFormedTextAndRefusesTheRestWithAReason) {
     EXPECT_EQ(document.RootElement(), nullptr);
     const std::string unclosed = xmltext::parse("<dialog>\n<block>", document);
     EXPECT_NE(unclosed.find("at line"), std::string::npos) << unclosed;
+}
+
+TEST(XmlCharacters, AreTabLineFeedCarriageReturnAndAllFromBlankOnButSurrogatesAndTheLastTwoOfThePlane) {
+    const struct {
+        char32_t code;
+        bool allowed;
+    } cases[] = {
+        {0x0, false},     {0x8, false},      {0x9, true},      {0xA, true},      {0xB, false},    {0xC, false},
+        {0xD, true},      {0x1F, false},     {0x20, true},     {0x7F, true},     {0xD7FF, true},  {0xD800, false},
+        {0xDBFF, false},  {0xDC00, false},   {0xDFFF, false},  {0xE000, true},   {0xFFFD, true},  {0xFFFE, false},
+        {0xFFFF, false},  {0x10000, true},   {0x1F600, true},  {0x10FFFF, true}, {0x110000, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(xmltext::isXmlCharacter(c.code), c.allowed) << std::hex << "U+" << static_cast<unsigned>(c.code);
+}
+
+TEST(XmlCharacters, ATextKeepsOnlyWhatXmlAllows) {
+    const struct {
+        const char* what;
+        std::string text;
+        std::string kept;
+    } cases[] = {
+        {"text of every length", "a \xC3\xA9 \xE4\xB8\xAD \xF0\x9F\x98\x80", "a \xC3\xA9 \xE4\xB8\xAD \xF0\x9F\x98\x80"},
+        {"tab, line feed, carriage return", "a\tb\nc\rd", "a\tb\nc\rd"},
+        {"control characters and a NUL", std::string("a\x01" "b\x1f\0c", 6), "abc"},
+        {"U+FFFE and U+FFFF", "2X\xEF\xBF\xBE\xEF\xBF\xBF!", "2X!"},
+        {"U+FFFD stays", "\xEF\xBF\xBD", "\xEF\xBF\xBD"},
+        {"a surrogate encoded on its own", "a\xED\xA0\x80" "b", "ab"},
+        {"bytes that start no character", "a\xFF\xC3" "b\x80", "ab"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(xmltext::xmlCharactersOnly(c.text), c.kept) << c.what;
+}
+
+// TinyXML decodes a character reference whatever it names; one naming a character XML does not allow
+// is refused as bytes that are not UTF-8 are, and where no reference can stand it is only text.
+TEST(XmlText, RefusesAReferenceToACharacterXmlDoesNotAllow) {
+    TiXmlDocument document;
+    EXPECT_EQ(xmltext::parse("<a>x&#xD800;</a>", document),
+              "not XML text (byte 4 starts the reference &#xD800; to a character XML does not allow)");
+    EXPECT_EQ(document.RootElement(), nullptr);
+    EXPECT_EQ(xmltext::parse("<a b=\"&#99999999999999999999999;\"/>", document),
+              "not XML text (byte 6 starts the reference &#99999999999999... to a character XML does not allow)");
+
+    const struct {
+        const char* text;
+        bool refused;
+    } cases[] = {
+        {"<a>&#1;</a>", true},
+        {"<a>&#x0;</a>", true},
+        {"<a>&#xFFFF;</a>", true},
+        {"<a>&#65534;</a>", true},
+        {"<a>&#xdfff;</a>", true},
+        {"<a>&#x110000;</a>", true},
+        {"<a b=\"&#x1F;\"/>", true},
+        {"<!-- &#1; --><a>&#2;</a>", true},
+        {"<a>&#x41;&#9;&#xA;&#xD;&#x20;&#xD7FF;&#xE000;&#xFFFD;&#x10000;&#1114111;</a>", false},
+        {"<a><!-- &#1; --></a>", false},
+        {"<a><![CDATA[&#1;]]></a>", false},
+        {"<?pi &#1;?><a/>", false},
+        {"<a>&amp;#1;</a>", false},
+        {"<a>&#;&#x;</a>", false},  // no number, so no character named; TinyXML takes them as nothing
+    };
+    for (const auto& c : cases) {
+        const std::string why = xmltext::parse(c.text, document);
+        EXPECT_EQ(why.find("to a character XML does not allow") != std::string::npos, c.refused) << c.text << ": " << why;
+        if (!c.refused) {
+            EXPECT_EQ(why, "") << c.text;
+        }
+    }
+    // Without its semicolon it is no reference at all, and TinyXML refuses the text in its own words.
+    const std::string unterminated = xmltext::parse("<a>&#1 x</a>", document);
+    EXPECT_NE(unterminated, "");
+    EXPECT_EQ(unterminated.find("XML does not allow"), std::string::npos) << unterminated;
 }
 
 // Keeps the text as written for one test, so line ends can be seen.

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "xmltext/Utf8Check.hpp"
+#include "xmltext/XmlCharacters.hpp"
 
 namespace nxhost {
 
@@ -22,7 +23,7 @@ std::string wellFormedUtf8(std::string_view text) {
     for (std::size_t bad = xmltext::firstBadUtf8Byte(text); bad != std::string_view::npos;
          bad = xmltext::firstBadUtf8Byte(text)) {
         out.append(text.substr(0, bad));
-        // A NUL is a control character, left out below like the others.
+        // A NUL is no XML character, left out below like the others.
         out += text[bad] == '\0' ? "" : "\xEF\xBF\xBD";
         text.remove_prefix(bad + 1);
     }
@@ -35,18 +36,13 @@ std::string wellFormedUtf8(std::string_view text) {
 std::string svgEscaped(const std::string& text) {
     std::string out;
     out.reserve(text.size());
-    for (char c : wellFormedUtf8(text)) {
+    for (char c : xmltext::xmlCharactersOnly(wellFormedUtf8(text))) {
         switch (c) {
             case '&': out += "&amp;"; break;
             case '<': out += "&lt;"; break;
             case '>': out += "&gt;"; break;
             case '"': out += "&quot;"; break;
-            case '\t':
-            case '\n':
-            case '\r': out += c; break;
-            default:
-                if (static_cast<unsigned char>(c) >= 0x20) out += c;
-                break;
+            default: out += c; break;
         }
     }
     return out;

@@ -9,9 +9,10 @@ namespace nxhost {
 
 // Six significant digits, as the picture's coordinates are written.
 std::string svgNumber(double value);
-// The text escaped for an element's content or an attribute value. Control characters other than
-// tab, line feed and carriage return cannot stand in XML 1.0 at all, not even escaped, so they are
-// left out, as the workbook writer does; a byte that is not part of well-formed UTF-8 becomes U+FFFD.
+// The text escaped for an element's content or an attribute value. A character XML 1.0 does not
+// allow (control characters other than tab, line feed and carriage return, U+FFFE, U+FFFF) cannot
+// stand in a picture at all, not even escaped, so it is left out; a byte that is not part of
+// well-formed UTF-8 becomes U+FFFD.
 std::string svgEscaped(const std::string& text);
 // The colour of a palette index: this host's 6 x 6 x 6 colour cube, index 1 black, 36 cyan, 186
 // magenta, 216 white; an index outside the cube is black.

@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "Xml.hxx"
+#include "xmltext/Utf8Characters.hpp"
+#include "xmltext/XmlCharacters.hpp"
 
 namespace xlsx {
 
@@ -18,24 +20,19 @@ bool isEscapeAt(const std::string& text, std::size_t i) {
     return true;
 }
 
-std::string escapeOf(unsigned code) {
+std::string escapeOf(char32_t code) {
     char buffer[8];
-    std::snprintf(buffer, sizeof buffer, "_x%04X_", code & 0xFFFFu);
+    std::snprintf(buffer, sizeof buffer, "_x%04X_", static_cast<unsigned>(code & 0xFFFFu));
     return buffer;
 }
 
-void appendUtf8(std::string& out, unsigned code) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
+// The UTF-16 unit an escape at position i names.
+char32_t escapedUnit(const std::string& text, std::size_t i) {
+    return static_cast<char32_t>(std::stoul(text.substr(i + 2, 4), nullptr, 16));
 }
+
+bool isHighSurrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool isLowSurrogate(char32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
 bool isXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
@@ -89,15 +86,19 @@ std::string textOfItem(const TiXmlElement& item) {
 
 std::string escapeCellText(const std::string& text) {
     std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') {
-            out += escapeOf(c);
-        } else if (isEscapeAt(text, i)) {
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        if (isEscapeAt(text, i)) {
             out += escapeOf('_');  // a literal "_x0041_" must not read back as "A"
-        } else {
-            out += static_cast<char>(c);
+            ++i;
+            continue;
         }
+        const xmltext::Utf8Character character = xmltext::utf8CharacterAt(text, i);
+        if (character.code && !xmltext::isXmlCharacter(*character.code))
+            out += escapeOf(*character.code);
+        else
+            out.append(text, i, character.length);
+        i += character.length;
     }
     return out;
 }
@@ -105,12 +106,18 @@ std::string escapeCellText(const std::string& text) {
 std::string unescapeCellText(const std::string& text) {
     std::string out;
     for (std::size_t i = 0; i < text.size();) {
-        if (isEscapeAt(text, i)) {
-            appendUtf8(out, static_cast<unsigned>(std::stoul(text.substr(i + 2, 4), nullptr, 16)));
-            i += 7;
-        } else {
+        if (!isEscapeAt(text, i)) {
             out += text[i++];
+            continue;
         }
+        char32_t code = escapedUnit(text, i);
+        i += 7;
+        // Escapes name UTF-16 units: a character past U+FFFF is written as two.
+        if (isHighSurrogate(code) && isEscapeAt(text, i) && isLowSurrogate(escapedUnit(text, i))) {
+            code = 0x10000 + ((code - 0xD800) << 10) + (escapedUnit(text, i) - 0xDC00);
+            i += 7;
+        }
+        xmltext::appendUtf8(out, code);
     }
     return out;
 }

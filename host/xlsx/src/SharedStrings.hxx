@@ -24,9 +24,12 @@ private:
     int references_ = 0;
 };
 
-// Escapes what XML cannot hold (control characters) and what would read as an escape; everything
-// else, blanks included, is stored as it stands.
+// Escapes every character XML cannot hold (control characters, U+FFFE, U+FFFF, a surrogate an
+// escape of another writer left on its own) and what would read as an escape (its underscore as
+// _x005F_); everything else, blanks included, is stored as it stands.
 std::string escapeCellText(const std::string& text);
+// Undoes the escapes. They name UTF-16 units: a pair of surrogates becomes the one character it
+// stands for, a surrogate alone is kept as its three bytes so that it is written as an escape again.
 std::string unescapeCellText(const std::string& text);
 
 }  // namespace xlsx

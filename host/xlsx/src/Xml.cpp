@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "xlsx/Error.hxx"
+#include "xmltext/XmlCharacters.hpp"
 #include "xmltext/XmlText.hpp"
 
 namespace xlsx::xml {
@@ -75,7 +76,7 @@ void writeNode(std::string& out, const TiXmlNode& node, const FilledElement& fil
         appendEscaped(out, text->ValueStr(), false);
     } else if (const TiXmlComment* comment = node.ToComment()) {
         out += "<!--";
-        out += comment->Value();
+        out += xmltext::xmlCharactersOnly(comment->ValueStr());
         out += "-->";
     }
     // Declarations are written once at the top; anything else TinyXML could not classify is dropped.
@@ -108,7 +109,9 @@ std::string write(const TiXmlElement& root, const TiXmlElement& filled, const st
 }
 
 void appendEscaped(std::string& out, const std::string& value, bool inAttribute) {
-    for (char c : value) {
+    // A character XML 1.0 does not allow cannot appear in a part at all, not even as a reference;
+    // cell texts escape such characters before they get here, so only carried content could hold one.
+    for (char c : xmltext::xmlCharactersOnly(value)) {
         switch (c) {
             case '&': out += "&amp;"; break;
             case '<': out += "&lt;"; break;
@@ -117,11 +120,7 @@ void appendEscaped(std::string& out, const std::string& value, bool inAttribute)
             case '\r': out += "&#xD;"; break;
             case '\n': out += inAttribute ? "&#xA;" : "\n"; break;
             case '\t': out += inAttribute ? "&#x9;" : "\t"; break;
-            default:
-                // Other control characters cannot appear in XML 1.0 at all; cell texts escape them
-                // before they get here, so only carried content could hold one.
-                if (static_cast<unsigned char>(c) >= 0x20) out += c;
-                break;
+            default: out += c; break;
         }
     }
 }

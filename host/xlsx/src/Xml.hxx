@@ -19,7 +19,8 @@ std::string write(const TiXmlElement& root);
 // The same, with the content of one element of the tree (which has no children in the tree) written
 // by `content` straight into the text: a part with many thousand elements is never held as a tree.
 std::string write(const TiXmlElement& root, const TiXmlElement& filled, const std::function<void(std::string&)>& content);
-// Appends the value escaped as the text of an element or the value of an attribute.
+// Appends the value escaped as the text of an element or the value of an attribute; a character XML
+// does not allow is left out.
 void appendEscaped(std::string& out, const std::string& value, bool inAttribute);
 // Appends ` name="value"`, the value escaped.
 void appendAttribute(std::string& out, const std::string& name, const std::string& value);

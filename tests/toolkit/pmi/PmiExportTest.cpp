@@ -177,6 +177,35 @@ TEST_F(PmiExportTest, EveryKindOfTheSampleReadsBackInAnIndependentReaderAsTheTab
     EXPECT_TRUE(blanksOnly) << "the sample holds a text of blanks only";
 }
 
+// A PMI text may hold characters no XML can (U+FFFF, U+FFFE, control characters) and what reads as
+// the workbook's escape: the exported workbook holds the texts as the table shows them, and another
+// maker's reader opens it.
+TEST_F(PmiExportTest, TextsWithCharactersXmlCannotHoldAreExportedIntoAWorkbookEveryReaderOpens) {
+    nxhost::resetSession();
+    nxhost::PmiSpec note = pmi("PmiNote", {"前视图"});
+    note.text = {"U+FFFF \xEF\xBF\xBF", "\xEF\xBF\xBE" "bell\x07 _xFFFF_ \xF0\x9F\x98\x80"};
+    openPartWith({note});
+    nxhost::user().add({"show", {kTree}}).press("buttonExport").close();
+    press(kButton);
+    ASSERT_TRUE(boxes().empty()) << transcript();
+    nxhost::excel::refreshViews();
+    const nxhost::excel::WorkbookInfo workbook = onlyExcel().workbooks.at(0);
+    expectWorkbookHoldsTheTable(workbook);
+    const std::vector<Texts> expected = tableAsSheet(15);
+    bool shown = false;
+    for (const Texts& row : expected)
+        for (const std::string& cell : row) shown = shown || cell.find("\xEF\xBF\xBF") != std::string::npos;
+    EXPECT_TRUE(shown) << "the table shows the note's U+FFFF";
+
+    // This reader shows the format's escapes as they are written, so only the rows without one are
+    // compared.
+    const auto cells = readWithOpenpyxl(workbook.viewPath, scratch());
+    if (!cells) GTEST_SKIP() << "python3-openpyxl is not installed (scripts/setup installs it)";
+    ASSERT_EQ(cells->size(), expected.size()) << cells->front().front();
+    EXPECT_EQ(cells->at(0), expected.at(0));
+    EXPECT_EQ(cells->at(1), expected.at(1));
+}
+
 // An Excel that cannot start is reported when the command starts; the command goes on without it
 // and each export says so again and writes nothing.
 TEST_F(PmiExportTest, WithoutExcelEachExportRepeatsTheMessageAndWritesNothing) {
