@@ -9,6 +9,7 @@
 #include "NXOpen/Curve.hxx"
 #include "NXOpen/CurveFeatureRule.hxx"
 #include "NXOpen/Direction.hxx"
+#include "NXOpen/Expression.hxx"
 #include "NXOpen/Face.hxx"
 #include "NXOpen/Features/Extrude.hxx"
 #include "NXOpen/Features/ExtrudeBuilder.hxx"
@@ -206,6 +207,18 @@ TEST_F(TextAndExtrude, APlusSignedLimitIsANumberAndInfinityIsNot) {
         EXPECT_THROW(extrude(source, end), NXOpen::NXException);
     }
     EXPECT_EQ(part().Features()->ToArray().size(), features);
+
+    // The expression itself has no value then, whoever asks it.
+    NXOpen::Features::ExtrudeBuilder* builder = part().Features()->CreateExtrudeBuilder(nullptr);
+    NXOpen::Expression* limit = builder->Limits()->EndExtend()->Value();
+    limit->SetRightHandSide("+2.5");
+    EXPECT_EQ(limit->Value(), 2.5);
+    for (const char* end : {"inf", "-inf", "+inf", "infinity", "nan", "+nan", "+-1", "+"}) {
+        SCOPED_TRACE(end);
+        limit->SetRightHandSide(end);
+        EXPECT_THROW(limit->Value(), NXOpen::NXException);
+    }
+    builder->Destroy();
 }
 
 // A height so small that the outlines' edges fall below the modelling tolerance, or so large that

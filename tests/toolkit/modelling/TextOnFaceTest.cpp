@@ -338,16 +338,21 @@ TEST_F(TextOnFace, FontsFallBackAndAMissingFontFileIsRefused) {
     EXPECT_NE(boxTexts().back().find("is not installed"), std::string::npos) << boxTexts().back();
 }
 
-// A text the host refuses (blanks only, a character no installed font has) stays in its field while
-// the feature keeps its former text: Preview, Apply and OK show the refusal again and make nothing,
-// and the dialog stays open.
-class TextRefused : public TextOnFace, public ::testing::WithParamInterface<const char*> {};
+// A text or font the host refuses (blanks only, a character no installed font has, no font name)
+// stays in its field while the feature keeps its former one: Preview, Apply and OK show the refusal
+// again and make nothing, and the dialog stays open.
+struct RefusedField {
+    const char* block;
+    const char* typed;
+};
+
+class TextRefused : public TextOnFace, public ::testing::WithParamInterface<RefusedField> {};
 
 TEST_P(TextRefused, NothingIsMadeWhileTheFieldHoldsIt) {
     allowHostErrors();
     nxhost::user()
         .select("selection0", {kTopFace})
-        .set("stringText", GetParam())
+        .set(GetParam().block, GetParam().typed)
         .press("buttonPreview")
         .set("stringHeight", "0.5")
         .apply()
@@ -364,7 +369,9 @@ TEST_P(TextRefused, NothingIsMadeWhileTheFieldHoldsIt) {
     EXPECT_EQ(shown.front().rfind("Block Styler: ", 0), 0u) << shown.front();
 }
 
-INSTANTIATE_TEST_SUITE_P(BlanksOrNoFontHasIt, TextRefused, ::testing::Values("   ", "A\xF4\x8F\xBF\xBD"));
+INSTANTIATE_TEST_SUITE_P(BlanksNoFontHasItOrNoFontName, TextRefused,
+                         ::testing::Values(RefusedField{"stringText", "   "}, RefusedField{"stringText", "A\xF4\x8F\xBF\xBD"},
+                                           RefusedField{"stringType", ""}));
 
 // Refused again for another reason, the field shows its latest refusal.
 TEST_F(TextOnFace, TheLatestRefusalOfAFieldIsShownAgain) {
