@@ -209,6 +209,30 @@ TEST_F(ModellingRunner, TextOnThePlateIsExtrudedHalfAMillimetreOffItsTopFace) {
     EXPECT_TRUE(contains(info.output, "check: every body is valid")) << info.output;
 }
 
+// Through the runner, a text or a character height the host refuses stays in its field and OK makes
+// nothing of the former text: the saved part holds the plate alone and no extrusion, and the user
+// read why (the height in the command's words, never the kernel's).
+TEST_F(ModellingRunner, ARefusedTextOrHeightIsNotReplacedByTheFormerText) {
+    struct Refused {
+        const char* line;
+        const char* shown;
+    };
+    for (const Refused& refused : {Refused{"set stringSize 0.00001", "[message] 字符高度无法生成文字:0.00001 ("},
+                                   Refused{"set stringText \"   \"", "[box] error \"Block Styler\": The text \"   \" has no outline"}}) {
+        SCOPED_TRACE(refused.line);
+        const std::string part = copyOfSample("plate.prt");
+        const std::string script = scriptFile("refused.script", std::string(refused.line) +
+                                                                    "\nselect selection0 face@70,25,20\nset stringHeight 0.5\nok\n");
+        const RunnerRun pressed = runner("press zentrikToolKits ZENTRIK_3DTEXT_BTN --part " + part + " --script " + script + " --save");
+        EXPECT_TRUE(contains(pressed.output, refused.shown)) << pressed.output;
+        EXPECT_FALSE(contains(pressed.output, "coincide")) << pressed.output;
+        EXPECT_FALSE(contains(pressed.output, "(OK)")) << pressed.output;
+        const RunnerRun info = runner("info " + part);
+        EXPECT_FALSE(contains(info.output, "EXTRUDE")) << info.output;
+        EXPECT_EQ(occurrences(info.output, "\n  body:"), 1u) << info.output;
+    }
+}
+
 // Characters the chosen font lacks are drawn from the Chinese font, and the kernel's own font
 // messages never reach the user: "中文" in Arial gives the glyphs it has in 宋体, and a character no
 // font has refuses the edit by name, the text keeping what it was.

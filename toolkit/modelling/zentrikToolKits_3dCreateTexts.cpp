@@ -4,7 +4,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <exception>
+#include <functional>
+#include <stdexcept>
 #include <string>
+#include <system_error>
 
 #include "NXOpen/Body.hxx"
 #include "NXOpen/CoordinateSystemCollection.hxx"
@@ -61,15 +64,35 @@ double leadingNumber(const NXString& text) { return std::strtod(text.GetLocaleTe
 
 NXString orDefault(const NXString& value, const char* fallback) { return value.str().empty() ? NXString(fallback) : value; }
 
+// The whole text as a finite number in the C locale. A leading plus sign is a user's way to write
+// a positive number, which from_chars does not take; "inf" and "nan" are no distance.
+bool isFiniteNumber(const std::string& text) {
+    const bool plus = text[0] == '+' && text[1] != '-';
+    const char* first = text.data() + (plus ? 1 : 0);
+    const char* last = text.data() + text.size();
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(first, last, value);
+    return error == std::errc() && end == last && std::isfinite(value);
+}
+
+// The character height, with the width at 100 % of it.
+void setHeight(Features::TextBuilder& builder, double size) {
+    builder.FrameOnPlane()->Height()->SetValue(size);
+    builder.FrameOnPlane()->SetWScale(100.0);
+}
+
+// A refused edit as the frame shows it: the host's text in the "Block Styler" box.
+std::function<void()> boxRefusal(UI* ui, const std::exception& error) {
+    return [ui, text = std::string(error.what())] { zentrik::showBlockStylerError(ui, std::runtime_error(text)); };
+}
+
 // Why an extrusion distance cannot be used, or empty when it can: it must be a finite number or the
 // name of one of the part's expressions. Checked before anything is built, so the user reads what
 // to type rather than a kernel expression error.
 std::string distanceRefusal(Part& part, const NXString& distance) {
     const std::string& text = distance.str();
     if (text.empty()) return "拉伸高度为空，请输入距离或表达式名称";
-    double value = 0.0;
-    const auto parsed = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (parsed.ec == std::errc() && parsed.ptr == text.data() + text.size() && std::isfinite(value)) return {};
+    if (isFiniteNumber(text)) return {};
     try {
         part.Expressions()->FindObject(distance);
         return {};
@@ -217,8 +240,7 @@ int zentrikToolKits_3dCreateTexts::createInitialWords() {
         const NXString size = orDefault(zentrik::requireBlock(stringSize, "stringSize").Value(), kDefaultSize);
         builder->SetTextString(text);
         builder->SelectFont(font, Features::TextBuilder::ScriptOptionsChineseSimplified);
-        builder->FrameOnPlane()->Height()->SetValue(leadingNumber(size));
-        builder->FrameOnPlane()->SetWScale(100.0);
+        setHeight(*builder.get(), leadingNumber(size));
         builder->FrameOnPlane()->SetCoordinateSystem(workPart->WCS()->CoordinateSystem());
         builder->FrameOnPlane()->UpdateOnCoordinateSystem();
         textFeature = dynamic_cast<Features::Text*>(builder->Commit());
@@ -229,8 +251,8 @@ int zentrikToolKits_3dCreateTexts::createInitialWords() {
     }
 }
 
-template <typename Edit>
-int zentrikToolKits_3dCreateTexts::editUnderMark(const char* markName, Edit&& edit) {
+template <typename Edit, typename Refused>
+int zentrikToolKits_3dCreateTexts::editUnderMark(const char* markName, Edit&& edit, Refused&& refused) {
     try {
         const Session::UndoMarkId mark = theSession->SetUndoMark(Session::MarkVisibilityVisible, markName);
         edit();
@@ -238,20 +260,46 @@ int zentrikToolKits_3dCreateTexts::editUnderMark(const char* markName, Edit&& ed
         workPart->Preferences()->Modeling()->SetUpdatePending(false);
         return 0;
     } catch (const std::exception& error) {
-        zentrik::showBlockStylerError(theUI, error);
+        lastRefusal = refused(error);
+        lastRefusal();
         return 1;
     }
 }
 
-template <typename Change>
-int zentrikToolKits_3dCreateTexts::editText(Change&& change) {
+template <typename Change, typename Refused>
+int zentrikToolKits_3dCreateTexts::editText(Change&& change, Refused&& refused) {
+    lastRefusal = nullptr;
     // No text feature (the settings failed, or its parameters were removed): nothing to edit, no mark.
     if (textFeature == nullptr) return 1;
-    return editUnderMark(kEditMark, [&] {
-        HeldBuilder<Features::TextBuilder> builder(textBuilder, workPart->Features()->CreateTextBuilder(textFeature));
-        change(*builder.get());
-        textFeature = dynamic_cast<Features::Text*>(builder->Commit());
-    });
+    return editUnderMark(
+        kEditMark,
+        [&] {
+            HeldBuilder<Features::TextBuilder> builder(textBuilder, workPart->Features()->CreateTextBuilder(textFeature));
+            change(*builder.get());
+            textFeature = dynamic_cast<Features::Text*>(builder->Commit());
+        },
+        refused);
+}
+
+template <typename Change>
+int zentrikToolKits_3dCreateTexts::editText(Change&& change) {
+    return editText(change, [this](const std::exception& error) { return boxRefusal(theUI, error); });
+}
+
+int zentrikToolKits_3dCreateTexts::resizeText(const NXString& typed) {
+    return editText([&](Features::TextBuilder& builder) { setHeight(builder, leadingNumber(typed)); },
+                    [&typed](const std::exception& error) -> std::function<void()> {
+                        // The height as the user typed it, and why the text cannot have it.
+                        const std::string message = "字符高度无法生成文字:" + typed.str() + " (" + error.what() + ")";
+                        return [message] { uc1601(message.c_str(), 1); };
+                    });
+}
+
+void zentrikToolKits_3dCreateTexts::noteField(const void* field) {
+    if (lastRefusal)
+        refusedFields.refuse(field, lastRefusal);
+    else
+        refusedFields.accept(field);
 }
 
 int zentrikToolKits_3dCreateTexts::updateTextByMani(CartesianCoordinateSystem* csys) {
@@ -272,10 +320,7 @@ int zentrikToolKits_3dCreateTexts::updateFontname(const NXString& font) {
 }
 
 int zentrikToolKits_3dCreateTexts::updateTextSize(double size) {
-    return editText([&](Features::TextBuilder& builder) {
-        builder.FrameOnPlane()->Height()->SetValue(size);
-        builder.FrameOnPlane()->SetWScale(100.0);
-    });
+    return editText([&](Features::TextBuilder& builder) { setHeight(builder, size); });
 }
 
 int zentrikToolKits_3dCreateTexts::updateTextALL(CartesianCoordinateSystem* csys, const NXString& text, const NXString& font,
@@ -285,8 +330,7 @@ int zentrikToolKits_3dCreateTexts::updateTextALL(CartesianCoordinateSystem* csys
         builder.FrameOnPlane()->UpdateOnCoordinateSystem();
         builder.SetTextString(text);
         builder.SelectFont(font, Features::TextBuilder::ScriptOptionsChineseSimplified);
-        builder.FrameOnPlane()->Height()->SetValue(size);
-        builder.FrameOnPlane()->SetWScale(100.0);
+        setHeight(builder, size);
     });
 }
 
@@ -327,12 +371,15 @@ int zentrikToolKits_3dCreateTexts::createExtrude(const NXString& start, const NX
 
 int zentrikToolKits_3dCreateTexts::editExtrude(const NXString& start, const NXString& end) {
     if (previewExtrude == nullptr || refuseDistance(end)) return 1;
-    return editUnderMark("Edit ext Feature Parameters", [&] {
-        HeldBuilder<Features::ExtrudeBuilder> builder(extrudeBuilder, workPart->Features()->CreateExtrudeBuilder(previewExtrude));
-        setExtrudeOptions(*builder.get(), start, end);
-        builder->SetParentFeatureInternal(false);
-        previewExtrude = dynamic_cast<Features::Extrude*>(builder->Commit());
-    });
+    return editUnderMark(
+        "Edit ext Feature Parameters",
+        [&] {
+            HeldBuilder<Features::ExtrudeBuilder> builder(extrudeBuilder, workPart->Features()->CreateExtrudeBuilder(previewExtrude));
+            setExtrudeOptions(*builder.get(), start, end);
+            builder->SetParentFeatureInternal(false);
+            previewExtrude = dynamic_cast<Features::Extrude*>(builder->Commit());
+        },
+        [this](const std::exception& error) { return boxRefusal(theUI, error); });
 }
 
 bool zentrikToolKits_3dCreateTexts::refuseDistance(const NXString& distance) {
@@ -436,13 +483,18 @@ int zentrikToolKits_3dCreateTexts::update_cb(UIBlock* block) {
             deleteExturdeFeature();
         } else if (block == stringText) {
             updateTextName(stringText->Value());
+            noteField(stringText);
         } else if (block == stringSize) {
-            updateTextSize(leadingNumber(stringSize->Value()));
+            resizeText(stringSize->Value());
+            noteField(stringSize);
         } else if (block == stringType) {
             updateFontname(stringType->Value());
+            noteField(stringType);
         } else if (block == stringHeight || block == buttonPreview) {
             // After a removal of parameters Preview has no text to extrude and does nothing.
             if (parametersRemoved) return 0;
+            // A field holds what the text refused: the text is not what the dialog shows.
+            if (refusedFields.showAgain()) return 0;
             deleteExturdeFeature();
             createExtrude("0", zentrik::requireBlock(stringHeight, "stringHeight").Value());
         }
@@ -453,6 +505,9 @@ int zentrikToolKits_3dCreateTexts::update_cb(UIBlock* block) {
 int zentrikToolKits_3dCreateTexts::apply_cb() {
     return zentrik::guardCallback(theUI, 1, [&] {
         if (textFeature == nullptr) return 1;
+        // A field holds what the text refused: making the text as it stands would not make what
+        // the dialog shows.
+        if (refusedFields.showAgain()) return 1;
         int result = 0;
         if (previewExtrude == nullptr) result = createExtrude("0", zentrik::requireBlock(stringHeight, "stringHeight").Value());
         if (zentrik::requireBlock(toggleAss, "toggleAss").Value()) result = removeParameters();

@@ -3,6 +3,7 @@
 // on Apply, optionally with its parameters removed.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "NXOpen/Features/Text.hxx"
 #include "NXOpen/Features/TextBuilder.hxx"
 #include "common/Export.hpp"
+#include "toolkit/modelling/FieldRefusals.hpp"
 
 class ZENTRIK_EXPORT zentrikToolKits_3dCreateTexts {
 public:
@@ -99,13 +101,24 @@ public:
 private:
     // Set once Apply removed the parameters: the command then forgets the features it made.
     bool parametersRemoved = false;
+    // The text, size and font fields whose value the text refused; Preview and Apply show it again.
+    zentrik::FieldRefusals refusedFields;
+    // Shows the refusal of the last edit again; empty when it was taken or not tried.
+    std::function<void()> lastRefusal;
     // Sets the visible undo mark, runs the edit, updates the model to the mark and clears the
-    // update-pending preference: 0, or 1 after a failure shown in the "Block Styler" box.
-    template <typename Edit>
-    int editUnderMark(const char* markName, Edit&& edit);
+    // update-pending preference: 0, or 1 after a failure, shown by what `refused` makes of it.
+    template <typename Edit, typename Refused>
+    int editUnderMark(const char* markName, Edit&& edit, Refused&& refused);
     // One edit of the text feature under its undo mark; the change is applied to an edit builder.
+    // A failure is shown in the "Block Styler" box, or as `refused` makes it.
+    template <typename Change, typename Refused>
+    int editText(Change&& change, Refused&& refused);
     template <typename Change>
     int editText(Change&& change);
+    // The size edit of the dialog: a height the text cannot have is refused in the command's words.
+    int resizeText(const NXOpen::NXString& typed);
+    // After an edit of a field: the field holds the edit's refusal, or none when it was not refused.
+    void noteField(const void* field);
     // Shows why an extrusion distance cannot be used and answers true; false for a usable one.
     bool refuseDistance(const NXOpen::NXString& distance);
     // Re-places the text on a coordinate system built from a transform.

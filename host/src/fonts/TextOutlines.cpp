@@ -16,6 +16,7 @@
 #include "core/TextCharacters.hxx"
 #include "geometry/kernel/EdgeCurves.hxx"
 #include "geometry/kernel/ExactBox.hxx"
+#include "geometry/model/NumberText.hxx"
 
 namespace nxhost {
 
@@ -105,7 +106,15 @@ std::vector<CurveRecord> layOutText(const TextLayout& layout) {
     };
     for (CurveRecord& curve : curves) {
         mapCurve(curve, place);
-        checkCurve(curve);
+        try {
+            checkCurve(curve);
+        } catch (const std::invalid_argument&) {
+            // Scaled down, a glyph's shortest edges fall below the kernel's tolerance; scaled up, its
+            // farthest points leave the numbers. The user asked for a size, so the size is named.
+            throw std::runtime_error(std::string("The text is too ") + (std::min(scaleX, scaleY) < 1.0 ? "small" : "large") +
+                                     " to lay out at height " + shortestText(layout.height) + " and width scale " +
+                                     shortestText(layout.widthScale) + "%");
+        }
     }
     return curves;
 }

@@ -25,7 +25,8 @@ struct TextLayout {
 // The closed loops of every glyph, edge after edge. Throws std::runtime_error naming the reason: an
 // empty text, a text that is not UTF-8 or holds a control character, a height or width scale that
 // is not positive, a font file that is missing or cannot be read, a character no installed font
-// has, a text without any outline. The kernel's font messages are never printed.
+// has, a text without any outline, a height or width scale so small that the outlines' edges fall
+// below the kernel's tolerance. The kernel's font messages are never printed.
 std::vector<CurveRecord> layOutText(const TextLayout& layout);
 
 }  // namespace nxhost

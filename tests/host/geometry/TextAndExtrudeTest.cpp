@@ -2,12 +2,14 @@
 // outlines from the installed fonts, closed loops swept into solids with their holes.
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "NXOpen/Body.hxx"
 #include "NXOpen/Curve.hxx"
 #include "NXOpen/CurveFeatureRule.hxx"
 #include "NXOpen/Direction.hxx"
+#include "NXOpen/Expression.hxx"
 #include "NXOpen/Face.hxx"
 #include "NXOpen/Features/Extrude.hxx"
 #include "NXOpen/Features/ExtrudeBuilder.hxx"
@@ -190,6 +192,51 @@ TEST_F(TextAndExtrude, RefusedLimitsMakeNothing) {
     const std::size_t features = part().Features()->ToArray().size();
     EXPECT_THROW(extrude(source, "0"), NXOpen::NXException);
     EXPECT_THROW(extrude(source, "two"), NXOpen::NXException);
+    EXPECT_EQ(part().Features()->ToArray().size(), features);
+}
+
+// A limit written with a plus sign is a number; infinity and not-a-number are none, however written.
+TEST_F(TextAndExtrude, APlusSignedLimitIsANumberAndInfinityIsNot) {
+    NXOpen::Features::Text* source = text("I", 5);
+    const Box box = boxOf({extrude(source, "+1")->GetBodies().front()});
+    EXPECT_NEAR(box[5] - box[2], 1.0, 1e-9);
+    allowHostErrors();
+    const std::size_t features = part().Features()->ToArray().size();
+    for (const char* end : {"inf", "-inf", "+inf", "infinity", "nan", "+nan", "+-1", "+"}) {
+        SCOPED_TRACE(end);
+        EXPECT_THROW(extrude(source, end), NXOpen::NXException);
+    }
+    EXPECT_EQ(part().Features()->ToArray().size(), features);
+
+    // The expression itself has no value then, whoever asks it.
+    NXOpen::Features::ExtrudeBuilder* builder = part().Features()->CreateExtrudeBuilder(nullptr);
+    NXOpen::Expression* limit = builder->Limits()->EndExtend()->Value();
+    limit->SetRightHandSide("+2.5");
+    EXPECT_EQ(limit->Value(), 2.5);
+    for (const char* end : {"inf", "-inf", "+inf", "infinity", "nan", "+nan", "+-1", "+"}) {
+        SCOPED_TRACE(end);
+        limit->SetRightHandSide(end);
+        EXPECT_THROW(limit->Value(), NXOpen::NXException);
+    }
+    builder->Destroy();
+}
+
+// A height so small that the outlines' edges fall below the modelling tolerance, or so large that
+// their points leave the numbers, is refused by the text, naming the height, before anything is made.
+TEST_F(TextAndExtrude, AHeightTheOutlinesCannotHaveIsRefusedByName) {
+    allowHostErrors();
+    const std::size_t features = part().Features()->ToArray().size();
+    for (const auto& [height, named] : {std::pair<double, std::string>{0.00001, "too small to lay out at height 1e-05 and width scale 100%"},
+                                        std::pair<double, std::string>{1e308, "too large to lay out at height 1e+308 and width scale 100%"}}) {
+        SCOPED_TRACE(named);
+        try {
+            text("Zentrik", height, 100, NXOpen::Features::TextFrameBuilder::AnchorLocationBottomLeft, "宋体");
+            ADD_FAILURE() << "the text was made";
+        } catch (const NXOpen::NXException& error) {
+            EXPECT_NE(std::string(error.what()).find(named), std::string::npos) << error.what();
+        }
+    }
+    EXPECT_TRUE(nxhost::modelOf(part()).curves().empty());
     EXPECT_EQ(part().Features()->ToArray().size(), features);
 }
 

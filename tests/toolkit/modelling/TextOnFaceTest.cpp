@@ -209,6 +209,27 @@ INSTANTIATE_TEST_SUITE_P(EmptyFormulaOrUnknownName, TextDistanceRefused,
                                            RefusedDistance{"1+", "拉伸高度既不是数字，也不是已有表达式的名称:1+"},
                                            RefusedDistance{"two", "拉伸高度既不是数字，也不是已有表达式的名称:two"}));
 
+// A distance written with a plus sign is a number; infinity and not-a-number, however written, are
+// no distance the letters can have.
+TEST_F(TextOnFace, APlusSignedDistanceIsANumber) {
+    nxhost::user().select("selection0", {kTopFace}).set("stringHeight", "+1").ok();
+    press(kButton);
+    EXPECT_EQ(closedBy(), "OK") << transcript();
+    EXPECT_TRUE(messages().empty()) << transcript();
+    const Box solid = letterBox();
+    EXPECT_NEAR(solid[5] - solid[2], 1.0, 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(NotFinite, TextDistanceRefused,
+                         ::testing::Values(RefusedDistance{"inf", "拉伸高度既不是数字，也不是已有表达式的名称:inf"},
+                                           RefusedDistance{"-inf", "拉伸高度既不是数字，也不是已有表达式的名称:-inf"},
+                                           RefusedDistance{"+infinity", "拉伸高度既不是数字，也不是已有表达式的名称:+infinity"},
+                                           RefusedDistance{"nan", "拉伸高度既不是数字，也不是已有表达式的名称:nan"}));
+INSTANTIATE_TEST_SUITE_P(OnePlusSignBeforeTheDigits, TextDistanceRefused,
+                         ::testing::Values(RefusedDistance{"+-1", "拉伸高度既不是数字，也不是已有表达式的名称:+-1"},
+                                           RefusedDistance{"++1", "拉伸高度既不是数字，也不是已有表达式的名称:++1"},
+                                           RefusedDistance{"+", "拉伸高度既不是数字，也不是已有表达式的名称:+"}));
+
 // The name of one of the part's expressions is a distance: the letters are as thick as its value.
 TEST_F(TextOnFace, AnExpressionNameIsADistance) {
     const std::vector<NXOpen::Expression*> expressions = part().Expressions()->ToArray();
@@ -315,6 +336,83 @@ TEST_F(TextOnFace, FontsFallBackAndAMissingFontFileIsRefused) {
     EXPECT_EQ(featuresOf("TEXT").size(), texts);
     ASSERT_EQ(boxTexts().size(), boxesBefore + 1) << transcript();
     EXPECT_NE(boxTexts().back().find("is not installed"), std::string::npos) << boxTexts().back();
+}
+
+// A text or font the host refuses (blanks only, a character no installed font has, no font name)
+// stays in its field while the feature keeps its former one: Preview, Apply and OK show the refusal
+// again and make nothing, and the dialog stays open.
+struct RefusedField {
+    const char* block;
+    const char* typed;
+};
+
+class TextRefused : public TextOnFace, public ::testing::WithParamInterface<RefusedField> {};
+
+TEST_P(TextRefused, NothingIsMadeWhileTheFieldHoldsIt) {
+    allowHostErrors();
+    nxhost::user()
+        .select("selection0", {kTopFace})
+        .set(GetParam().block, GetParam().typed)
+        .press("buttonPreview")
+        .set("stringHeight", "0.5")
+        .apply()
+        .ok()
+        .close();
+    press(kButton);
+    EXPECT_TRUE(featuresOf("EXTRUDE").empty()) << transcript();
+    EXPECT_TRUE(letters().empty());
+    EXPECT_NE(closedBy(), "OK");
+    EXPECT_TRUE(messages().empty()) << transcript();
+    const std::vector<std::string> shown = boxTexts();
+    ASSERT_EQ(shown.size(), 5u) << "the edit, Preview, the distance, Apply and OK: " << transcript();
+    for (const std::string& box : shown) EXPECT_EQ(box, shown.front());
+    EXPECT_EQ(shown.front().rfind("Block Styler: ", 0), 0u) << shown.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(BlanksNoFontHasItOrNoFontName, TextRefused,
+                         ::testing::Values(RefusedField{"stringText", "   "}, RefusedField{"stringText", "A\xF4\x8F\xBF\xBD"},
+                                           RefusedField{"stringType", ""}));
+
+// Refused again for another reason, the field shows its latest refusal.
+TEST_F(TextOnFace, TheLatestRefusalOfAFieldIsShownAgain) {
+    allowHostErrors();
+    nxhost::user().select("selection0", {kTopFace}).set("stringText", "   ").set("stringText", "A\xF4\x8F\xBF\xBD").ok().close();
+    press(kButton);
+    const std::vector<std::string> shown = boxTexts();
+    ASSERT_EQ(shown.size(), 3u) << transcript();
+    EXPECT_NE(shown[1].find("U+10FFFD"), std::string::npos) << shown[1];
+    EXPECT_EQ(shown[2], shown[1]);
+    EXPECT_TRUE(letters().empty());
+}
+
+// A text the host takes again ends the refusal: OK then makes the letters typed last.
+TEST_F(TextOnFace, ATextTakenAfterARefusedOneIsMade) {
+    allowHostErrors();
+    nxhost::user().select("selection0", {kTopFace}).set("stringText", "   ").set("stringText", "I").set("stringHeight", "0.5").ok();
+    press(kButton);
+    EXPECT_EQ(closedBy(), "OK") << transcript();
+    EXPECT_EQ(boxTexts().size(), 1u) << transcript();
+    EXPECT_EQ(letters().size(), 1u) << "one I, not the seven letters of the former text";
+}
+
+// A character height too small for the outlines is refused in the command's words naming it, not
+// in the kernel's; nothing is extruded while the field holds it.
+TEST_F(TextOnFace, AHeightTooSmallForTheOutlinesIsRefusedByName) {
+    allowHostErrors();
+    nxhost::user().set("stringSize", "0.00001").select("selection0", {kTopFace}).set("stringHeight", "0.5").ok().close();
+    press(kButton);
+    EXPECT_TRUE(featuresOf("EXTRUDE").empty()) << transcript();
+    EXPECT_TRUE(letters().empty());
+    EXPECT_NE(closedBy(), "OK");
+    EXPECT_TRUE(boxes().empty()) << transcript();
+    ASSERT_EQ(messages().size(), 3u) << "the edit, the distance and OK: " << transcript();
+    for (const std::string& message : messages()) {
+        EXPECT_EQ(message, messages().front());
+        EXPECT_EQ(message.rfind("字符高度无法生成文字:0.00001 (", 0), 0u) << message;
+        EXPECT_EQ(message.find("coincide"), std::string::npos) << message;
+    }
+    const std::string info = nxhost::describePart(part());
+    EXPECT_NE(info.find("height 5,"), std::string::npos) << "the text kept its height: " << info;
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Objects of a part without geometry of their own: expressions and coordinate systems; and what all
 // displayable objects share.
-#include <charconv>
 #include <cmath>
+#include <optional>
 
 #include "NXOpen/CoordinateSystem.hxx"
 #include "NXOpen/DisplayableObject.hxx"
@@ -94,9 +94,7 @@ double Expression::Value() const {
     const Expression* current = this;
     for (std::size_t step = 0; step <= model_.expressions().size(); ++step) {
         const std::string& text = current->rightHandSide_;
-        double value = 0.0;
-        const auto parsed = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (parsed.ec == std::errc() && parsed.ptr == text.data() + text.size() && std::isfinite(value)) return value;
+        if (const std::optional<double> value = nxhost::numberOfText(text)) return *value;
         current = model_.findExpression(text);
         if (current == nullptr)
             nxhost::refuseModel("Expression " + Name().str() + " = " + rightHandSide_ + " has no value: \"" + text +

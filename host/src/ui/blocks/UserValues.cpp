@@ -1,18 +1,12 @@
 #include "ui/blocks/UserValues.hxx"
 
 #include <charconv>
-#include <cmath>
 #include <stdexcept>
 #include <system_error>
 
-namespace nxhost {
+#include "geometry/model/NumberText.hxx"
 
-namespace {
-// from_chars does not take a leading plus sign; a user may type one.
-const char* skipPlus(const std::string& word) {
-    return word.c_str() + (word.size() > 1 && word[0] == '+' && word[1] != '-' ? 1 : 0);
-}
-}  // namespace
+namespace nxhost {
 
 const std::string& oneUserValue(const std::vector<std::string>& values) {
     if (values.size() != 1) throw std::runtime_error("takes exactly one value");
@@ -20,17 +14,13 @@ const std::string& oneUserValue(const std::vector<std::string>& values) {
 }
 
 double parseUserNumber(const std::string& word) {
-    const char* first = skipPlus(word);
-    const char* last = word.c_str() + word.size();
-    double value = 0.0;
-    auto [end, error] = std::from_chars(first, last, value);
-    if (word.empty() || error != std::errc() || end != last || !std::isfinite(value))
-        throw std::runtime_error("takes a number, not \"" + word + "\"");
-    return value;
+    const std::optional<double> value = numberOfText(word);
+    if (!value) throw std::runtime_error("takes a number, not \"" + word + "\"");
+    return *value;
 }
 
 int parseUserInteger(const std::string& word) {
-    const char* first = skipPlus(word);
+    const char* first = afterPlusSign(word);
     const char* last = word.c_str() + word.size();
     int value = 0;
     auto [end, error] = std::from_chars(first, last, value);
