@@ -21,7 +21,7 @@ const std::regex& pickPoint() {
 }
 }  // namespace
 
-std::string partInfoJson(const std::string& description) {
+std::string partInfoJson(const std::string& description, const PartFaults& faults, int exitCode) {
     nlohmann::json lines = nlohmann::json::array();
     std::string part;
     std::istringstream in(description);
@@ -45,7 +45,15 @@ std::string partInfoJson(const std::string& description) {
             item["at"] = {std::stod(found[1].str()), std::stod(found[2].str()), std::stod(found[3].str())};
         lines.push_back(std::move(item));
     }
-    return printed({{"part", part}, {"lines", lines}});
+    nlohmann::json document = {{"part", part}, {"lines", lines}};
+    if (!faults.notLoaded.empty()) document["notLoaded"] = faults.notLoaded;
+    if (faults.check) {
+        nlohmann::json check = nlohmann::json::array();
+        for (const auto& [file, finding] : *faults.check) check.push_back({{"part", file}, {"finding", finding}});
+        document["check"] = std::move(check);
+    }
+    document["exit"] = exitCode;
+    return printed(document);
 }
 
 }  // namespace nxhost::runner

@@ -62,9 +62,10 @@ const char* usage() {
            "prints {\"error\": WHY, \"exit\": CODE}.\n"
            "Exit codes: 0 done; 1 error, or a file the host refused ([file refused] FILE: why); 2 the\n"
            "plug-in could not be loaded; 3 the user script failed or could not be read (an unknown action,\n"
-           "an open quote, text that is not UTF-8 or holds a control character: play stopped at that line,\n"
-           "nothing saved); 4 no command answered the button; 5 a save failed; 64 bad command line (an\n"
-           "unknown option, --install naming no folder, --script naming a folder).\n";
+           "an open quote, text that is not UTF-8 or holds a control character, a line longer than 64 KiB:\n"
+           "play stopped at that line, nothing saved); 4 no command answered the button; 5 a save failed;\n"
+           "64 bad command line (an unknown option, --install naming no folder, --script naming a folder,\n"
+           "a device or a pipe).\n";
 }
 
 Options parseOptions(const std::vector<std::string>& arguments) {
@@ -78,7 +79,11 @@ Options parseOptions(const std::vector<std::string>& arguments) {
         };
         if (word == "--part") options.partPath = value();
         else if (word == "--script") options.scriptPath = value();
-        else if (word == "--install") options.installDir = value();
+        else if (word == "--install") {
+            options.installDir = value();
+            // Left empty, the option would read as not given and another install folder be used.
+            if (options.installDir.empty()) throw std::invalid_argument("--install names no folder: its value is empty");
+        }
         else if (word == "--application") options.applicationModule = applicationCode(value());
         else if (word == "--session") setSessionPreference(options, value());
         else if (word == "--sheet") options.sheet = value();
@@ -125,8 +130,14 @@ void checkNamedPaths(const Options& options) {
         if (!fs::is_directory(options.installDir, error))
             throw std::invalid_argument("--install names " + options.installDir + ", which is a file, not a folder");
     }
-    if (!options.scriptPath.empty() && fs::is_directory(options.scriptPath, error))
-        throw std::invalid_argument("--script names " + options.scriptPath + ", which is a folder, not a script file");
+    if (!options.scriptPath.empty()) {
+        const fs::file_status script = fs::status(options.scriptPath, error);
+        if (fs::is_directory(script))
+            throw std::invalid_argument("--script names " + options.scriptPath + ", which is a folder, not a script file");
+        // A device may never end and a pipe may never start.
+        if (fs::exists(script) && !fs::is_regular_file(script))
+            throw std::invalid_argument("--script names " + options.scriptPath + ", which is not a regular file (a device, pipe or socket)");
+    }
 }
 
 }  // namespace nxhost::runner

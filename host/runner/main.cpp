@@ -193,32 +193,30 @@ int info(const Options& options) {
     auto* part = dynamic_cast<NXOpen::Part*>(NXOpen::Session::GetSession()->Parts()->Open(options.partPath, &loadStatus));
     const std::unique_ptr<NXOpen::PartLoadStatus> status(loadStatus);
     const std::string description = nxhost::describePart(*part);
-    if (options.json)
-        std::cout << nxhost::runner::partInfoJson(description) << "\n";
-    else
-        std::cout << description;
-    // The check's findings go with the description, except beside JSON, which stays one document.
-    std::ostream& findings = options.json ? std::cerr : std::cout;
-    int result = kDone;
+    nxhost::runner::PartFaults faults;
     // A part the file names that could not be loaded (a component) is a fault of the file.
-    for (int i = 0; status && i < status->NumberUnloadedParts(); ++i) {
-        std::cerr << "nxhost: not loaded: " << status->FailureReason(i) << "\n";
-        result = kError;
-    }
+    for (int i = 0; status && i < status->NumberUnloadedParts(); ++i) faults.notLoaded.push_back(status->FailureReason(i));
     if (options.check) {
-        std::size_t invalid = 0;
+        faults.check.emplace();
         for (NXOpen::BasePart* loaded : NXOpen::Session::GetSession()->Parts()->ToArray())
-            for (const std::string& finding : nxhost::checkPart(*loaded)) {
-                findings << "check: " << loaded->FullPath().str() << ": " << finding << "\n";
-                ++invalid;
-            }
-        if (invalid > 0) {
-            std::cerr << "nxhost: " << options.partPath << ": the check found " << invalid << " fault(s)\n";
-            result = kError;
-        } else {
-            findings << "check: every body is valid\n";
+            for (const std::string& finding : nxhost::checkPart(*loaded)) faults.check->emplace_back(loaded->FullPath().str(), finding);
+    }
+    const bool faulty = !faults.notLoaded.empty() || (faults.check && !faults.check->empty());
+    const int result = faulty ? kError : kDone;
+
+    if (options.json) {
+        std::cout << nxhost::runner::partInfoJson(description, faults, result) << "\n";
+    } else {
+        std::cout << description;
+        // The check's findings go with the description.
+        if (faults.check) {
+            for (const auto& [file, finding] : *faults.check) std::cout << "check: " << file << ": " << finding << "\n";
+            if (faults.check->empty()) std::cout << "check: every body is valid\n";
         }
     }
+    for (const std::string& reason : faults.notLoaded) std::cerr << "nxhost: not loaded: " << reason << "\n";
+    if (faults.check && !faults.check->empty())
+        std::cerr << "nxhost: " << options.partPath << ": the check found " << faults.check->size() << " fault(s)\n";
     return result;
 }
 

@@ -9,6 +9,8 @@
 #include <TopoDS_Face.hxx>
 #include <gp.hxx>
 
+#include <nlohmann/json.hpp>
+
 #include "HostTest.hxx"
 #include "NXOpen/Part.hxx"
 #include "NewPartFile.hxx"
@@ -23,6 +25,7 @@ using nxhost::testing::readFile;
 using runnertest::contains;
 using runnertest::runner;
 using runnertest::RunnerRun;
+using runnertest::runnerStdout;
 
 TEST_F(HostTest, RunnerMakesANewPartOverAnExistingFileOnlyWithForce) {
     nxhost::testing::ScratchDir scratch;
@@ -101,6 +104,21 @@ TEST_F(HostTest, RunnerChecksEveryBodyOfAPart) {
 
     RunnerRun listed = runner("info " + broken);
     EXPECT_EQ(listed.exitCode, 0) << "without --check the part is only listed\n" << listed.output;
+
+    // With --json the findings and the exit code are in the one document on stdout.
+    const nlohmann::json faulty = nlohmann::json::parse(runnerStdout("info " + broken + " --check --json").output);
+    ASSERT_EQ(faulty.at("check").size(), 1u) << faulty.dump();
+    EXPECT_EQ(faulty["check"][0].at("part"), broken);
+    EXPECT_TRUE(contains(faulty["check"][0].at("finding").get<std::string>(), ", \"OpenFace\") is not valid: ")) << faulty.dump();
+    EXPECT_TRUE(contains(faulty["check"][0].at("finding").get<std::string>(), "BRepCheck_NotClosed")) << faulty.dump();
+    EXPECT_EQ(faulty.at("exit"), 1);
+    EXPECT_FALSE(faulty.at("lines").empty());
+    const nlohmann::json valid = nlohmann::json::parse(runnerStdout("info " + sound + " --check --json").output);
+    EXPECT_EQ(valid.at("check"), nlohmann::json::array());
+    EXPECT_EQ(valid.at("exit"), 0);
+    const nlohmann::json unchecked = nlohmann::json::parse(runnerStdout("info " + broken + " --json").output);
+    EXPECT_FALSE(unchecked.contains("check")) << unchecked.dump();
+    EXPECT_EQ(unchecked.at("exit"), 0);
 }
 
 TEST_F(HostTest, RunnerRefusesDamagedAndHostilePartFilesNamingThem) {
@@ -119,6 +137,39 @@ TEST_F(HostTest, RunnerRefusesDamagedAndHostilePartFilesNamingThem) {
         EXPECT_EQ(info.exitCode, 1) << info.output;
         EXPECT_TRUE(contains(info.output, message)) << info.output;
     }
+}
+
+// A number no double holds is named by its file and field, opened as the work part or as a
+// component of it, never in the JSON library's words.
+TEST_F(HostTest, RunnerNamesTheFieldOfANumberTooLargeToHold) {
+    nxhost::testing::ScratchDir scratch;
+    std::string plate = readFile(ZENTRIK_EXAMPLES_DIR "/modelling/plate.prt");
+    const std::string tolerance = "\"distanceTolerance\": 0.01";
+    ASSERT_NE(plate.find(tolerance), std::string::npos);
+    plate.replace(plate.find(tolerance), tolerance.size(), "\"distanceTolerance\": 1e999");
+    const std::string huge = scratch.file("huge.prt");
+    nxhost::testing::writeFile(huge, plate);
+    const std::string assembly = scratch.file("assembly.prt");
+    nxhost::testing::writeFile(assembly, "{\"format\":\"nxhost-part\",\"version\":1,\"units\":\"millimeters\",\"sections\":{"
+                                         "\"components\":[{\"name\":\"C\",\"file\":\"huge.prt\",\"referenceSet\":\"MODEL\","
+                                         "\"layer\":1,\"origin\":[0,0,0],\"orientation\":[1,0,0,0,1,0,0,0,1]}]}}");
+    const std::string why = ": the number at /sections/model/distanceTolerance is larger than any number the host can hold";
+    const std::pair<std::string, std::string> cases[] = {
+        {huge, "nxhost: Cannot open part " + huge + why + "\n"},
+        {assembly, "nxhost: not loaded: Cannot open part " + huge + why + "\n"},
+    };
+    for (const auto& [file, message] : cases) {
+        const RunnerRun info = runner("info " + file);
+        EXPECT_EQ(info.exitCode, 1) << info.output;
+        EXPECT_TRUE(contains(info.output, message)) << info.output;
+        EXPECT_FALSE(contains(info.output, "json.exception")) << info.output;
+    }
+    // With --json the component's refusal is in the document.
+    const RunnerRun json = runnerStdout("info " + assembly + " --json");
+    EXPECT_EQ(json.exitCode, 1);
+    const nlohmann::json document = nlohmann::json::parse(json.output);
+    EXPECT_EQ(document.at("notLoaded"), nlohmann::json::array({"Cannot open part " + huge + why})) << json.output;
+    EXPECT_EQ(document.at("exit"), 1);
 }
 
 }  // namespace

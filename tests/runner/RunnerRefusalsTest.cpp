@@ -1,6 +1,8 @@
 // Bad input refused before it can do harm, each with the exit code the README gives it: a script
 // that cannot be read, a command line naming the wrong kind of path, a layout or settings file the
 // host will not read; and with --json every outcome as one JSON document.
+#include <sys/stat.h>
+
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
@@ -18,6 +20,12 @@ using runnertest::runnerAfter;
 using runnertest::RunnerRun;
 using runnertest::runnerStdout;
 
+std::string repeated(const std::string& text, int times) {
+    std::string joined;
+    for (int i = 0; i < times; ++i) joined += text;
+    return joined;
+}
+
 class RunnerRefusals : public runnertest::RunnerFixture {
 protected:
     static nlohmann::json parsed(const RunnerRun& run) {
@@ -32,7 +40,7 @@ protected:
 TEST_F(RunnerRefusals, AScriptThatCannotBeReadExitsAsAFailedScript) {
     const struct {
         std::string text;
-        const char* message;
+        std::string message;
     } cases[] = {
         {"show\nsett stringCustomer A\ncancel\n", "script line 2: unknown action \"sett\""},
         {"show\nset stringCustomer \"two words\ncancel\n", "script line 2: the quote opened at byte 20 is never closed (\"two words)"},
@@ -43,6 +51,13 @@ TEST_F(RunnerRefusals, AScriptThatCannotBeReadExitsAsAFailedScript) {
         {"set stringCustomer a\rb\ncancel\n", "script line 1: byte 21 is a control character (U+000D)"},
         {std::string("set stringCustomer a\0b\ncancel\n", 30), "script line 1: byte 21 is a control character (U+0000)"},
         {"set stringCustomer a\xC2\x85" "b\ncancel\n", "script line 1: byte 21 is a control character (U+0085)"},
+        // A line past 64 KiB is refused at its line, whatever it holds.
+        {"show\nset stringCustomer " + std::string(70000, 'a') + "\ncancel\n", "script line 2: the line is longer than 65536 bytes"},
+        {"show\n" + std::string(1 << 20, '\0') + "\n", "script line 2: the line is longer than 65536 bytes"},
+        // A long word is shown by its first 80 characters.
+        {"show\n" + std::string(200, 'x') + "\ncancel\n", "script line 2: unknown action \"" + std::string(80, 'x') + "...\""},
+        {"show\n" + repeated("字", 81) + "\ncancel\n", "script line 2: unknown action \"" + repeated("字", 80) + "...\""},
+        {"set stringCustomer \"" + std::string(100, 'q') + "\n", "script line 1: the quote opened at byte 20 is never closed (\"" + std::string(79, 'q') + "...)"},
     };
     const std::string part = newPart();
     for (const auto& c : cases) {
@@ -74,6 +89,30 @@ TEST_F(RunnerRefusals, ATextCutShortInsideACharacterIsRefusedAtItsLine) {
     EXPECT_FALSE(contains(run.output, "TEXT")) << run.output;
 }
 
+// A word the script's user could not use is told by its first 80 characters, in the transcript and
+// in the reason the press failed alike.
+TEST_F(RunnerRefusals, ALongWordIsToldCutShort) {
+    const std::string part = newPart();
+    const std::string word = std::string(100, 'b') + std::string(100, 'c');
+    const struct {
+        std::string block;
+        std::string shown;
+    } cases[] = {
+        {word, std::string(80, 'b') + "..."},
+        {std::string(80, 'd'), std::string(80, 'd')},
+        {"\"\"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        const RunnerRun run = runner("press zentrikToolKits ZENTRIK_PROJECTINIT_BTN --part " + part + " --script " + script("press " + c.block + "\n"));
+        EXPECT_EQ(run.exitCode, 3) << run.output;
+        const std::string told = "script line 1: press: the dialog has no block " + c.shown;
+        EXPECT_TRUE(contains(run.output, "[script error] " + told + "\n")) << run.output;
+        EXPECT_TRUE(contains(run.output, "nxhost: the user script failed at " + told + "; nothing was saved\n")) << run.output;
+        EXPECT_FALSE(contains(run.output, std::string(81, c.shown.empty() ? 'b' : c.shown[0]))) << run.output;
+    }
+}
+
 // A byte-order mark before the first line and Windows line ends are how Notepad saves a script.
 TEST_F(RunnerRefusals, AByteOrderMarkAndWindowsLineEndsAreRead) {
     const std::string part = newPart();
@@ -92,6 +131,9 @@ TEST_F(RunnerRefusals, PathsOfTheWrongKindAreCommandLineErrors) {
     const std::string folder = scratch.file("folder");
     fs::create_directory(folder);
     const std::string data = scratch.file("data");
+    // A pipe no one writes to: reading it would wait for ever.
+    const std::string pipe = scratch.file("pipe.script");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     const struct {
         std::string options;
         std::string message;
@@ -99,6 +141,9 @@ TEST_F(RunnerRefusals, PathsOfTheWrongKindAreCommandLineErrors) {
         {"--install " + scratch.file("missing"), "nxhost: --install names no folder: " + scratch.file("missing") + " does not exist\n"},
         {"--install " + file, "nxhost: --install names " + file + ", which is a file, not a folder\n"},
         {"--script " + folder, "nxhost: --script names " + folder + ", which is a folder, not a script file\n"},
+        {"--script /dev/null", "nxhost: --script names /dev/null, which is not a regular file (a device, pipe or socket)\n"},
+        {"--script " + pipe, "nxhost: --script names " + pipe + ", which is not a regular file (a device, pipe or socket)\n"},
+        {"--install ''", "nxhost: --install names no folder: its value is empty\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.options);

@@ -47,7 +47,7 @@ public:
     ScriptedUser& add(UserAction action);
 
     // Reports an action the user could not do (title: the dialog or prompt, line: the script line or
-    // 0). A user who stops at the first failure drops the rest of the script, so the play ends
+    // 0); a long word of the action last played is shown cut short in the reason. A user who stops at the first failure drops the rest of the script, so the play ends
     // there: an open dialog closes as Close would, and nothing further is answered.
     void fail(const std::string& title, const std::string& why, int line = 0);
     void stopAtFirstFailure(bool stop) { stopAtFailure_ = stop; }
@@ -63,6 +63,7 @@ public:
 
 private:
     std::deque<UserAction> queue_;
+    std::vector<std::string> played_;  // the words of the action last taken from the queue
     bool stopAtFailure_ = false;
     std::string firstFailure_;
 };
@@ -82,8 +83,12 @@ public:
 // stands alone (a blank or the line's end after it) starts a comment, and a word such as #2 is a
 // word. The text is UTF-8: a byte-order mark at its start is skipped, a carriage return may end a
 // line, and a line that is not well-formed UTF-8 or holds any other control character than a tab is
-// refused. Throws ScriptError naming the line of a bad action.
+// refused, as is a line longer than 64 KiB (before the rest of the file is read). A word the
+// refusal repeats is cut after its first 80 characters. Throws ScriptError naming the line of a
+// bad action.
 std::vector<UserAction> parseScript(const std::string& text);
+// Also throws ScriptError for a path that names no regular file (a device or a pipe), before
+// reading from it.
 std::vector<UserAction> readScriptFile(const std::string& path);
 
 }  // namespace nxhost

@@ -1,8 +1,10 @@
 // Reading the scripted user's actions from a script file.
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 
+#include "core/EchoedWord.hxx"
 #include "core/TextCharacters.hxx"
 #include "nxhost/ScriptedUser.hxx"
 #include "xmltext/Utf8Check.hpp"
@@ -12,6 +14,9 @@ namespace nxhost {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// No action needs a longer line; a longer one is a file that is no script, refused before the rest
+// of it is read.
+constexpr std::size_t kLongestLine = 64 * 1024;
 
 // Verbs and the least number of words after them.
 const std::map<std::string, std::size_t>& verbArity() {
@@ -32,10 +37,11 @@ bool isInvisible(char32_t code) {
     return code == 0xFEFF || (code >= 0x200B && code <= 0x200F) || code == 0x2028 || code == 0x2029 || code == 0x2060;
 }
 
-// The word of a checked line, its invisible characters spelt out.
+// The word of a checked line, cut short when long, its invisible characters spelt out.
 std::string visible(const std::string& word) {
+    const std::string echoed = echoedWord(word);
     std::string shown;
-    for (const TextCharacter& character : charactersOf(word))
+    for (const TextCharacter& character : charactersOf(echoed))
         shown += isInvisible(character.code) ? "<" + codePointName(character.code) + ">" : std::string(character.bytes);
     return shown;
 }
@@ -82,17 +88,45 @@ std::vector<std::string> splitWords(const std::string& line, int lineNumber) {
     return words;
 }
 
-}  // namespace
+// Editors on Windows start a UTF-8 file with a byte-order mark; it is no part of the first line.
+// Skips a whole mark and answers the bytes taken that only began one (they start the first line).
+std::string skipByteOrderMark(std::streambuf& text) {
+    std::string begun;
+    for (const char mark : kByteOrderMark) {
+        if (!std::char_traits<char>::eq_int_type(text.sgetc(), std::char_traits<char>::to_int_type(mark))) return begun;
+        begun.push_back(mark);
+        text.sbumpc();
+    }
+    return "";
+}
 
-std::vector<UserAction> parseScript(const std::string& text) {
+// Takes the next line (without its line end) from the text, after the bytes of it already taken;
+// false at the text's end. A line longer than kLongestLine is refused as soon as its length shows,
+// whatever follows it.
+bool nextLine(std::streambuf& text, std::string& taken, std::string& line, int lineNumber) {
+    using Traits = std::char_traits<char>;
+    line.swap(taken);
+    taken.clear();
+    bool any = !line.empty();
+    for (Traits::int_type byte = text.sbumpc(); !Traits::eq_int_type(byte, Traits::eof()); byte = text.sbumpc()) {
+        any = true;
+        if (byte == '\n') break;
+        line.push_back(Traits::to_char_type(byte));
+        // One byte more may be the carriage return of a Windows line end.
+        if (line.size() > kLongestLine + 1 || (line.size() == kLongestLine + 1 && line.back() != '\r'))
+            refuse(lineNumber, "the line is longer than " + std::to_string(kLongestLine) + " bytes");
+    }
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return any;
+}
+
+std::vector<UserAction> parseLines(std::streambuf& text) {
     std::vector<UserAction> actions;
-    // Editors on Windows start a UTF-8 file with a byte-order mark; it is no part of the first line.
-    std::istringstream in(text.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0 ? text.substr(kByteOrderMark.size()) : text);
+    std::string taken = skipByteOrderMark(text);
     std::string line;
     int lineNumber = 0;
-    while (std::getline(in, line)) {
+    while (nextLine(text, taken, line, lineNumber + 1)) {
         ++lineNumber;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
         checkLine(line, lineNumber);
         std::vector<std::string> words = splitWords(line, lineNumber);
         if (words.empty()) continue;
@@ -106,12 +140,22 @@ std::vector<UserAction> parseScript(const std::string& text) {
     return actions;
 }
 
+}  // namespace
+
+std::vector<UserAction> parseScript(const std::string& text) {
+    std::istringstream in(text);
+    return parseLines(*in.rdbuf());
+}
+
 std::vector<UserAction> readScriptFile(const std::string& path) {
+    // A device may never end and a pipe may never start: only a regular file is a script.
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        throw ScriptError("the user script " + path + " is not a regular file");
     std::ifstream in(path, std::ios::binary);
     if (!in) throw ScriptError("cannot read the user script " + path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parseScript(text.str());
+    return parseLines(*in.rdbuf());
 }
 
 }  // namespace nxhost

@@ -1,5 +1,6 @@
 #include "nxhost/ScriptedUser.hxx"
 
+#include "core/EchoedWord.hxx"
 #include "core/HostState.hxx"
 
 namespace nxhost {
@@ -52,13 +53,16 @@ ScriptedUser& ScriptedUser::add(UserAction action) {
 UserAction ScriptedUser::pop() {
     UserAction action = std::move(queue_.front());
     queue_.pop_front();
+    played_ = action.args;
     return action;
 }
 
 void ScriptedUser::fail(const std::string& title, const std::string& why, int line) {
     const std::string where = line ? "script line " + std::to_string(line) + ": " : "";
-    recordEvent({EventKind::ScriptError, title, where + why, 0});
-    if (firstFailure_.empty()) firstFailure_ = where + why;
+    // The reason may repeat the words of the action being played, which can be a whole file long.
+    const std::string told = where + withWordsEchoed(why, played_);
+    recordEvent({EventKind::ScriptError, title, told, 0});
+    if (firstFailure_.empty()) firstFailure_ = told;
     if (stopAtFailure_) queue_.clear();
 }
 

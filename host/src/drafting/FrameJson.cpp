@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "drafting/FrameCells.hxx"
+#include "parts/JsonIntegers.hxx"
 
 namespace nxhost {
 
@@ -23,9 +24,9 @@ const char* const kPlaneMethods[] = {"model view", "XY", "XZ", "YZ", "user-defin
 int bounded(const Json& data, const char* key, int last) {
     const Json& value = data.at(key);
     if (!value.is_number_integer()) throw std::runtime_error(std::string("\"") + key + "\" is not an integer");
-    const int number = value.get<int>();
-    if (number < 0 || number > last) throw std::runtime_error(std::string("\"") + key + "\" is outside the host's table");
-    return number;
+    const std::optional<long long> number = integerIn(value, 0, last);
+    if (!number) throw std::runtime_error(std::string("\"") + key + "\" is outside the host's table");
+    return static_cast<int>(*number);
 }
 
 std::array<double, 3> point(const Json& data, const char* key) {

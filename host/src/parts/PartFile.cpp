@@ -1,6 +1,5 @@
 #include "parts/PartFile.hxx"
 
-#include <algorithm>
 #include <climits>
 #include <optional>
 
@@ -10,6 +9,7 @@
 #include "parts/JsonIntegers.hxx"
 #include "parts/NonNumbers.hxx"
 #include "parts/PartContents.hxx"
+#include "parts/PartFileJson.hxx"
 #include "parts/PartFileBytes.hxx"
 #include "parts/PartFileLock.hxx"
 #include "uf/uf_part.h"
@@ -39,16 +39,6 @@ std::string shortened(const std::string& text, std::size_t limit) {
     throw NXOpen::NXException(code, "Cannot open part " + path + ": " + shortened(why, kLongestReason));
 }
 
-// Where a syntax error lies, counted in lines and columns. The JSON library's own message quotes
-// the token it read last, which in a damaged body text is kilobytes long.
-std::string syntaxErrorPlace(const std::string& text, std::size_t byte) {
-    const std::size_t end = std::min(byte == 0 ? 0 : byte - 1, text.size());
-    const std::size_t lines = static_cast<std::size_t>(std::count(text.begin(), text.begin() + static_cast<long>(end), '\n'));
-    const std::size_t lineStart = text.rfind('\n', end == 0 ? 0 : end - 1);
-    const std::size_t column = lineStart == std::string::npos || end == 0 ? end + 1 : end - lineStart;
-    return "JSON syntax error at line " + std::to_string(lines + 1) + ", column " + std::to_string(column);
-}
-
 // The file a writePartFile call is writing, for sections that store paths relative to it.
 std::string& savingPath() {
     static std::string path;
@@ -73,9 +63,9 @@ std::unique_ptr<NXOpen::Part> readPartFile(const std::string& path) {
     PartFileBytes bytes = readPartFileBytes(path);
     nlohmann::json doc;
     try {
-        doc = nlohmann::json::parse(bytes.text);
-    } catch (const nlohmann::json::parse_error& e) {
-        refuse(path, "not a part file (" + syntaxErrorPlace(bytes.text, e.byte) + ")");
+        doc = parsePartFileJson(bytes.text);
+    } catch (const std::runtime_error& e) {
+        refuse(path, e.what());
     }
     if (!doc.is_object() || !doc.contains("format") || doc["format"] != kFormat) refuse(path, "not a part file");
     const nlohmann::json version = doc.value("version", nlohmann::json());

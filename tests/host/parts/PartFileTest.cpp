@@ -56,6 +56,18 @@ std::string componentPart(const std::string& layer) {
            ",\"origin\":[0,0,0],\"orientation\":[1,0,0,0,1,0,0,0,1]}]}}";
 }
 
+// A part file whose model section holds nothing but the distance tolerance, given as JSON number text.
+std::string tolerancePart(const std::string& tolerance) {
+    std::string text = pointPart("87", "1");
+    text.replace(text.find("0.01"), 4, tolerance);
+    return text;
+}
+
+std::string layersPart(const std::string& workLayer, const std::string& statuses) {
+    return "{\"format\":\"nxhost-part\",\"version\":1,\"units\":\"millimeters\",\"sections\":{\"layers\":{"
+           "\"workLayer\":" + workLayer + ",\"statuses\":" + statuses + "}}}";
+}
+
 // The message of the refusal to open the file, empty when it opened.
 std::string refusalOf(const std::string& path) {
     try {
@@ -93,6 +105,15 @@ TEST_F(HostTest, BadPartFilesAreRefusedWithAReasonNamingTheFile) {
         // 2^64 - 1, which a conversion to a signed number reads as -1, the original layer
         {componentPart("18446744073709551615"), "component 1's layer is not a whole number from -1 to 256"},
         {componentPart("4294967297"), "component 1's layer is not a whole number from -1 to 256"},
+        // Numbers no double holds, named by the field they are the value of.
+        {tolerancePart("1e999"), "the number at /sections/model/distanceTolerance is larger than any number the host can hold"},
+        {tolerancePart("-1e400"), "the number at /sections/model/distanceTolerance is larger than any number the host can hold"},
+        {pointPart(std::string(400, '9'), "1"), "the number at /sections/model/points/0/color is larger than any number"},
+        {"{\"format\":\"nxhost-part\",\"version\":1e999}", "the number at /version is larger than any number"},
+        {"{\"format\":\"nxhost-part\",\"a/b\":[[1,{\"c\":[]}],[2],{\"d\":[3,4e999]}]}", "the number at /a~1b/2/d/1 is larger"},
+        // 2^32 + 1 and 2^32 + 2, which an int conversion reads as layer 1 and status 2
+        {layersPart("4294967297", "{}"), "the layers section: work layer 4294967297 does not exist"},
+        {layersPart("1", "{\"2\":4294967298}"), "the layers section: layer 2 has no status 2 or 3"},
     };
     for (const auto& [content, reason] : cases) {
         const std::string path = scratch.file("bad.prt");

@@ -298,6 +298,9 @@ TEST_F(PmiTest, BadPmiInAPartFileIsRefusedWithAReason) {
         {R"({"views":["Top","Top"],"pmis":[]})", "the view Top is listed twice"},
         {R"({"views":[],"pmis":[{"name":"","instances":[{"kind":"PmiNote","views":[],"colour":3}]}]})", "fields the host does not know"},
         {R"({"views":[],"pmis":[{"name":"","instances":[{"kind":"Fcf","views":[],"characteristic":"x"}]}]})", "\"characteristic\" is not an integer"},
+        // 2^32 + 1, which an int conversion reads as anchor 1
+        {R"({"views":[],"pmis":[{"name":"","instances":[{"kind":"Fcf","views":[],"frame":{"anchor":4294967297}}]}]})",
+         "\"anchor\" is outside the host's table"},
         {R"({"views":[],"pmis":[{"instances":[]}]})", "has no \"name\""},
         {R"({"pmis":[]})", "has no \"views\""},
     };

@@ -195,6 +195,44 @@ TEST(ScriptFileTest, ParsesActionsQuotesAndComments) {
         EXPECT_THROW(nxhost::parseScript(bad), std::runtime_error) << bad;
 }
 
+// A line of 64 KiB is read whatever its line end; one byte more is refused at that line. A
+// byte-order mark is no part of the first line's length.
+TEST(ScriptFileTest, LinesUpTo64KiBAreRead) {
+    const std::string action = "set name ";
+    const std::string longest = action + std::string(65536 - action.size(), 'v');
+    for (const std::string& text : {longest, longest + "\n", longest + "\r\n", "\xEF\xBB\xBF" + longest + "\r", "ok\n" + longest}) {
+        const auto actions = nxhost::parseScript(text);
+        ASSERT_FALSE(actions.empty());
+        EXPECT_EQ(actions.back().args.at(1).size(), 65536 - action.size());
+    }
+    const struct {
+        std::string text;
+        std::string message;
+    } refused[] = {
+        {longest + "v", "script line 1: the line is longer than 65536 bytes"},
+        {"ok\n" + longest + "v\r\n", "script line 2: the line is longer than 65536 bytes"},
+        {longest + "\rv\n", "script line 1: the line is longer than 65536 bytes"},
+    };
+    for (const auto& [text, message] : refused) {
+        try {
+            nxhost::parseScript(text);
+            ADD_FAILURE() << "read: " << message;
+        } catch (const nxhost::ScriptError& e) {
+            EXPECT_EQ(std::string(e.what()), message);
+        }
+    }
+}
+
+// Only a regular file is read as a script: a device is refused before anything is read from it.
+TEST(ScriptFileTest, ADeviceIsNoScript) {
+    try {
+        nxhost::readScriptFile("/dev/null");
+        ADD_FAILURE() << "/dev/null was read as a script";
+    } catch (const nxhost::ScriptError& e) {
+        EXPECT_EQ(std::string(e.what()), "the user script /dev/null is not a regular file");
+    }
+}
+
 // A comment is a line whose first word begins with #, or a # standing alone after the first word;
 // #N elsewhere is a word.
 TEST(ScriptFileTest, CommentsAndWordsThatBeginWithAHash) {

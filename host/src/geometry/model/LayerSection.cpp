@@ -5,6 +5,7 @@
 
 #include "NXOpen/BasePart.hxx"
 #include "geometry/model/DisplayValues.hxx"
+#include "parts/JsonIntegers.hxx"
 #include "uf/uf_layer.h"
 
 namespace nxhost {
@@ -64,9 +65,9 @@ void LayerSection::load(const nlohmann::json& data) {
     if (!data.is_object() || !data.contains("workLayer") || !data["workLayer"].is_number_integer() || !data.contains("statuses") ||
         !data["statuses"].is_object())
         unreadable("it needs a whole-number \"workLayer\" and an object \"statuses\"");
-    const int work = data["workLayer"].get<int>();
-    if (work < 1 || work > kLayerCount) unreadable("work layer " + std::to_string(work) + " does not exist");
-    workLayer_ = work;
+    const std::optional<long long> work = integerIn(data["workLayer"], 1, kLayerCount);
+    if (!work) unreadable("work layer " + data["workLayer"].dump() + " does not exist");
+    workLayer_ = static_cast<int>(*work);
     statuses_.clear();
     for (const auto& [key, value] : data["statuses"].items()) {
         int layer = 0;
@@ -78,9 +79,9 @@ void LayerSection::load(const nlohmann::json& data) {
             layer = 0;
         }
         if (layer < 1 || layer > kLayerCount || layer == workLayer_) unreadable("\"" + key + "\" is not a layer other than the work layer");
-        if (!value.is_number_integer() || value.get<int>() < UF_LAYER_REFERENCE_LAYER || value.get<int>() > UF_LAYER_INACTIVE_LAYER)
-            unreadable("layer " + key + " has no status 2 or 3");
-        statuses_[layer] = value.get<int>();
+        const std::optional<long long> status = integerIn(value, UF_LAYER_REFERENCE_LAYER, UF_LAYER_INACTIVE_LAYER);
+        if (!status) unreadable("layer " + key + " has no status 2 or 3");
+        statuses_[layer] = static_cast<int>(*status);
     }
 }
 
