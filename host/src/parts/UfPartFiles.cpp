@@ -120,7 +120,7 @@ int UF_PART_open(const char* part_name, tag_t* part, UF_PART_load_status_p_t sta
 
 int UF_PART_free_load_status(UF_PART_load_status_p_t status) try {
     if (status == nullptr) return UF_err_bad_parameter_number_1;
-    if (int status = nxhost::takeFault("UF_PART_free_load_status")) return status;
+    if (int fault = nxhost::takeFault("UF_PART_free_load_status")) return fault;
     nxhost::state().allocations.freeTextList(status->n_parts, status->file_names);
     nxhost::state().allocations.free(status->statuses);
     *status = UF_PART_load_status_t{FALSE, 0, nullptr, nullptr};
