@@ -9,6 +9,7 @@
 
 #include "geometry/kernel/ExactBox.hxx"
 #include "geometry/kernel/SheetFaces.hxx"
+#include "geometry/model/BodyMeasures.hxx"
 #include "geometry/model/FeatureObject.hxx"
 #include "geometry/model/ModelSection.hxx"
 #include "geometry/model/NumberText.hxx"
@@ -119,6 +120,7 @@ void ModelSection::describe(std::ostream& out) const {
     out << "  work view: " << rows(workView_.Matrix()) << " (" << viewOrientationName(workView_.Matrix()) << "), scale "
         << listingText(workView_.Scale()) << ", centre " << triple(workView_.Center()) << "\n";
     ScriptNames names;
+    workOutMeasures(bodies_);
     for (const auto& csys : coordinateSystems_)
         out << "  csys " << csys->Tag() << named(*csys) << ": origin " << triple(csys->Origin()) << ", "
             << rows(csys->Orientation()->Element()) << "\n";
