@@ -4,24 +4,22 @@
 #include <stdexcept>
 #include <string>
 
+#include "xmltext/Utf8Characters.hpp"
 #include "xmltext/Utf8Check.hpp"
 
 namespace nxhost {
 
 std::vector<TextCharacter> charactersOf(std::string_view text) {
-    // Checked whole first, so the decoding below meets only complete, well-formed sequences.
+    // Checked whole first, so every position the decoding below meets starts a character.
     const std::size_t bad = xmltext::firstBadUtf8Byte(text);
     if (bad != std::string_view::npos)
         throw std::runtime_error("The text is not UTF-8: byte " + std::to_string(bad + 1) + " of " + std::to_string(text.size()) +
                                  " starts no character");
     std::vector<TextCharacter> characters;
     for (std::size_t at = 0; at < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[at]);
-        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        char32_t code = length == 1 ? lead : length == 2 ? lead & 0x1Fu : length == 3 ? lead & 0x0Fu : lead & 0x07u;
-        for (std::size_t k = 1; k < length; ++k) code = (code << 6) | (static_cast<unsigned char>(text[at + k]) & 0x3Fu);
-        characters.push_back({code, text.substr(at, length)});
-        at += length;
+        const xmltext::Utf8Character character = xmltext::utf8CharacterAt(text, at);
+        characters.push_back({*character.code, text.substr(at, character.length)});
+        at += character.length;
     }
     return characters;
 }

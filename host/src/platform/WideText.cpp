@@ -9,36 +9,16 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-// Decodes one UTF-8 sequence at text[i], advancing i past it (or past one byte when it is malformed).
+// Decodes one UTF-8 character at text[i], advancing i past it, or past one byte where none starts
+// (a surrogate encoded on its own included, as UTF-16 cannot carry it).
 char32_t decodeUtf8(std::string_view text, std::size_t& i) {
-    const auto lead = static_cast<unsigned char>(text[i++]);
-    if (lead < 0x80) return lead;
-    int length = 0;
-    char32_t code = 0;
-    char32_t smallest = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        length = 1;
-        code = lead & 0x1Fu;
-        smallest = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 2;
-        code = lead & 0x0Fu;
-        smallest = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 3;
-        code = lead & 0x07u;
-        smallest = 0x10000;
-    } else {
+    const xmltext::Utf8Character character = xmltext::utf8CharacterAt(text, i);
+    if (!character.code || (*character.code >= 0xD800 && *character.code <= 0xDFFF)) {
+        ++i;
         return kReplacement;
     }
-    std::size_t j = i;
-    for (int k = 0; k < length; ++k, ++j) {
-        if (j >= text.size() || (static_cast<unsigned char>(text[j]) & 0xC0) != 0x80) return kReplacement;
-        code = (code << 6) | (static_cast<unsigned char>(text[j]) & 0x3Fu);
-    }
-    if (code < smallest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return kReplacement;
-    i = j;
-    return code;
+    i += character.length;
+    return *character.code;
 }
 
 }  // namespace
